@@ -1,0 +1,92 @@
+#include <mutex>
+
+#include "platform/core/Log.h"
+#include "tests/support/Testing.h"
+
+namespace marma::testing {
+namespace {
+
+/// Keeps each test's log, fails the test on an unannounced error, and prints the end of the log when a test fails.
+class LogWatcher : public EmptyTestEventListener {
+ public:
+  static inline LogWatcher* instance = nullptr;
+
+  void Announce(std::string text, bool required) {
+    const std::scoped_lock lock(_mutex);
+    _announced.push_back({std::move(text), required});
+  }
+
+  bool WasLogged(std::string_view text) {
+    const std::scoped_lock lock(_mutex);
+    return std::ranges::any_of(_lines, [&](const auto& line) { return line.find(text) != line.npos; });
+  }
+
+ private:
+  static constexpr std::size_t kLinesKept = 20'000;
+  static constexpr std::size_t kLinesShown = 40;
+
+  struct Announcement {
+    std::string text;
+    bool awaited;
+  };
+
+  void OnTestStart(const TestInfo&) override {
+    _lines.clear();
+    _announced.clear();
+    _listener.emplace([this](Log::Level level, std::string_view line) { Hear(level, line); });
+  }
+
+  void OnTestEnd(const TestInfo& test) override {
+    _listener.reset();
+    for (const auto& error : _announced) {
+      if (error.awaited) ADD_FAILURE() << "No error was logged that contains: " << error.text;
+    }
+    if (!test.result()->Failed()) return;
+    while (_lines.size() > kLinesShown) _lines.pop_front();
+    for (const auto& line : _lines) fmt::print("  log: {0}\n", line);
+  }
+
+  void Hear(Log::Level level, std::string_view line) {
+    const std::scoped_lock lock(_mutex);
+    _lines.emplace_back(line);
+    if (_lines.size() > kLinesKept) _lines.pop_front();
+    if (level != Log::Level::Error) return;
+
+    bool announced = false;
+    for (auto& error : _announced) {
+      if (line.find(error.text) == line.npos) continue;
+      announced = true;
+      error.awaited = false;
+    }
+    if (!announced) ADD_FAILURE() << "Unexpected error in the log: " << line;
+  }
+
+  std::mutex _mutex;
+  std::deque<std::string> _lines;
+  std::vector<Announcement> _announced;
+  std::optional<Log::Listener> _listener;
+};
+
+}  // namespace
+
+void ExpectError(std::string text) {
+  LogWatcher::instance->Announce(std::move(text), true);
+}
+
+void AllowError(std::string text) {
+  LogWatcher::instance->Announce(std::move(text), false);
+}
+
+bool WasLogged(std::string_view text) {
+  return LogWatcher::instance->WasLogged(text);
+}
+
+}  // namespace marma::testing
+
+int main(int argc, char** argv) {
+  using namespace marma::testing;
+  InitGoogleMock(&argc, argv);
+  marma::Log::SetLevel(std::getenv("MARMA_TEST_LOG") ? marma::Log::Level::Debug : marma::Log::Level::Off);
+  UnitTest::GetInstance()->listeners().Append(LogWatcher::instance = new LogWatcher);
+  return RUN_ALL_TESTS();
+}

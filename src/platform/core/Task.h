@@ -193,9 +193,10 @@ class Promise : public Returning<T> {
  public:
   Promise() : Returning<T>(std::make_shared<ResultState<T>>(), nullptr) {}
 
+  // g++ 12 passes `*this` as a reference to a reference, which only a deduced parameter accepts.
   template <class Owner>
   requires std::is_convertible_v < std::remove_reference_t<Owner>
-  *, const Lifetime* > explicit Promise(Owner&& owner, const auto&...)
+  *, const Lifetime* > explicit Promise(Owner& owner, const auto&...)
       : Returning<T>(std::make_shared<ResultState<T>>(), &owner) {}
 
   Task<T> get_return_object() {

@@ -1,0 +1,44 @@
+#include "server/Backend.h"
+
+#include "server/analytics/Analytics.h"
+#include "server/api/Content.h"
+#include "server/leaderboards/Leaderboards.h"
+#include "server/lobby/LobbyService.h"
+#include "server/questions/QuestionBank.h"
+#include "server/storage/CloudStorage.h"
+#include "server/store/Migrations.h"
+
+namespace marma::server {
+
+/// The services that hold content of their own.
+struct Backend::Services {
+  Content content;
+  Json remoteConfig = content.AllConfig();
+  Leaderboards leaderboards{content};
+  QuestionBank questions{content};
+};
+
+Backend::Backend(const Options& options)
+    : _database(options.database),
+      _api(_database, options.clock, options.requestsPerSecond),
+      _services(std::make_unique<Services>(Content(options.content))) {
+  Migrate(_database);
+
+  // Like every route it opens a transaction, so it also proves that the database is there.
+  _api.Public("GET", "/healthz", [](Call&) { return Json::Object({{"status", "ready"}}); });
+  _api.Get("/v1/config", [this](Call&) { return _services->remoteConfig; });
+  AddSignInRoutes(_api, options.identityVerifiers);
+  AddCloudStorageRoutes(_api);
+  AddLobbyRoutes(_api);
+  AddAnalyticsRoutes(_api, options.collectorKey);
+  _services->leaderboards.AddRoutes(_api);
+  _services->questions.AddRoutes(_api);
+}
+
+Backend::~Backend() = default;
+
+const Leaderboards& Backend::Boards() const {
+  return _services->leaderboards;
+}
+
+}  // namespace marma::server

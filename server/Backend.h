@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "server/api/Api.h"
+#include "server/auth/SignIn.h"
+
+namespace marma::server {
+
+class Leaderboards;
+
+struct Options {
+  /// An SQLite file or a `postgresql://` URL.
+  std::string database;
+  std::filesystem::path content;
+  /// Runs the test store, which hands out receipts for nothing.
+  bool sandbox = false;
+  /// Each player's allowance; 0 sets no limit.
+  int requestsPerSecond = 30;
+  std::string collectorKey = {};
+  IdentityVerifiers identityVerifiers = {};
+  ServerClock clock = [] { return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()); };
+};
+
+/// Every service on one database, without a socket: requests come from `HttpServer`, or straight from a test.
+class Backend {
+ public:
+  /// Checks the content and migrates the database; throws with a message that names what is wrong.
+  explicit Backend(const Options& options);
+  ~Backend();
+
+  /// Safe to call from many threads.
+  Response Handle(const Request& request) const { return _api.Routes().Handle(request); }
+
+  const Router& Routes() const { return _api.Routes(); }
+  Database& Store() { return _database; }
+  const Leaderboards& Boards() const;
+
+ private:
+  struct Services;
+
+  Database _database;
+  Api _api;
+  std::unique_ptr<Services> _services;
+};
+
+}  // namespace marma::server

@@ -1,0 +1,68 @@
+#include "server/api/Api.h"
+
+#include "platform/core/Encoding.h"
+#include "server/store/Players.h"
+
+namespace marma::server {
+namespace {
+
+Json ParseBody(const Request& request) {
+  if (request.body.empty()) return Json::Object();
+  if (request.contentEncoding.empty()) return ParseUntrusted(request.body);
+  if (request.contentEncoding != "gzip") throw Refusal(415, "Only gzip is understood.");
+  try {
+    return ParseUntrusted(Gunzip(request.body, kMaxBodySize));
+  } catch (const EncodingError& error) {
+    throw Refusal(400, error.what());
+  }
+}
+
+}  // namespace
+
+Api::Api(Database& database, ServerClock clock, int requestsPerSecond)
+    : _database(database), _clock(std::move(clock)), _rateLimiter(requestsPerSecond) {}
+
+void Api::Public(std::string method, std::string pattern, Handler handler) {
+  _router.Add({std::move(method), std::move(pattern),
+               [this, handler = std::move(handler)](const Request& request, const Parameters& parameters) {
+                 _rateLimiter.Admit("address " + request.peer, _clock());
+                 return Run(handler, "", request, parameters);
+               }});
+}
+
+void Api::AddForPlayer(std::string method, std::string pattern, Handler handler) {
+  _router.Add({std::move(method), std::move(pattern),
+               [this, handler = std::move(handler)](const Request& request, const Parameters& parameters) {
+                 const std::string playerId = Identify(request);
+                 _rateLimiter.Admit(playerId, _clock());
+                 return Run(handler, playerId, request, parameters);
+               }});
+}
+
+std::string Api::Identify(const Request& request) {
+  constexpr std::string_view kScheme = "Bearer ";
+  std::optional<std::string> playerId;
+  if (request.authorization.starts_with(kScheme)) {
+    const std::string token = request.authorization.substr(kScheme.size());
+    _database.Read([&](Transaction& db) { playerId = players::FindByAccessToken(db, token, _clock()); });
+  }
+  if (!playerId) throw Refusal(401, "The access token is missing, unknown or expired.");
+  return *playerId;
+}
+
+Response Api::Run(const Handler& handler, const std::string& playerId, const Request& request,
+                  const Parameters& parameters) {
+  const Json body = ParseBody(request);
+  const bool writes = request.method != "GET";
+  Response response;
+  const Database::Work work = [&](Transaction& db) {
+    if (writes && !playerId.empty()) db.Lock("player", playerId);
+    // The clock is read under the lock, so that time never runs backwards for a player.
+    Call call{db, playerId, _clock(), body, request, parameters};
+    response.body = handler(call).Dump();
+  };
+  writes ? _database.Write(work) : _database.Read(work);
+  return response;
+}
+
+}  // namespace marma::server

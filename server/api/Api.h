@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "server/api/Call.h"
+#include "server/http/RateLimiter.h"
+#include "server/http/Router.h"
+
+namespace marma::server {
+
+using ServerClock = std::function<Time()>;
+
+/// Where the services add their routes. It does what every request needs, so that a handler only checks, changes and
+/// replies: it finds the caller from the token, applies the rate limit, parses the body and runs the handler as one
+/// transaction, which is durable before the reply leaves.
+class Api {
+ public:
+  using Handler = std::function<Json(Call&)>;
+
+  /// `requestsPerSecond` is each player's allowance; 0 sets no limit.
+  Api(Database& database, ServerClock clock, int requestsPerSecond);
+
+  // Routes for a signed-in player. A GET only reads; the others run one at a time for each player.
+  void Get(std::string pattern, Handler handler) { AddForPlayer("GET", std::move(pattern), std::move(handler)); }
+  void Post(std::string pattern, Handler handler) { AddForPlayer("POST", std::move(pattern), std::move(handler)); }
+  void Put(std::string pattern, Handler handler) { AddForPlayer("PUT", std::move(pattern), std::move(handler)); }
+  void Delete(std::string pattern, Handler handler) { AddForPlayer("DELETE", std::move(pattern), std::move(handler)); }
+
+  void Function(const std::string& module, const std::string& name, Handler handler) {
+    Post("/v1/functions/" + module + "/" + name, std::move(handler));
+  }
+
+  /// A route that needs no token; its callers are told apart by their address.
+  void Public(std::string method, std::string pattern, Handler handler);
+
+  const Router& Routes() const { return _router; }
+
+ private:
+  void AddForPlayer(std::string method, std::string pattern, Handler handler);
+  std::string Identify(const Request& request);
+  Response Run(const Handler& handler, const std::string& playerId, const Request& request,
+               const Parameters& parameters);
+
+  Database& _database;
+  ServerClock _clock;
+  RateLimiter _rateLimiter;
+  Router _router;
+};
+
+}  // namespace marma::server

@@ -1,0 +1,73 @@
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "platform/core/Paths.h"
+#include "server/Backend.h"
+#include "server/http/HttpServer.h"
+
+using namespace marma::server;
+
+namespace {
+
+struct CommandLine {
+  Options backend{.database = "marma.sqlite", .content = marma::ContentPath("server")};
+  std::string listen = "127.0.0.1:8470";
+  std::string relay = "127.0.0.1:8471";
+};
+
+void Describe(CLI::App& app, CommandLine& line) {
+  const auto isEndpoint = [](const std::string& text) -> std::string {
+    return Endpoint::Parse(text) ? "" : "\"" + text + "\" is not an IP address and a port, such as 127.0.0.1:8470";
+  };
+  app.option_defaults()->always_capture_default();
+  app.add_option("--database", line.backend.database, "An SQLite file, or a postgresql:// URL");
+  app.add_option("--listen", line.listen, "Where to serve HTTP; port 0 takes a free one")->check(isEndpoint);
+  app.add_option("--relay", line.relay, "Where to relay matches, over UDP")->check(isEndpoint);
+  app.add_option("--content", line.backend.content, "The content folder")->check(CLI::ExistingDirectory);
+  app.add_flag("--sandbox", line.backend.sandbox, "Run the test store, in which everything is free");
+  app.add_option("--rate-limit", line.backend.requestsPerSecond, "Requests a second for each player; 0 for no limit")
+      ->check(CLI::Range(0, 100'000));
+  app.add_option("--collector-key", line.backend.collectorKey, "The write key that opens the event collector")
+      ->envname("MARMA_COLLECTOR_KEY");
+}
+
+/// Blocks the signals that end the server in every thread made from here on, so that only `main` hears them.
+sigset_t HoldStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+void Serve(const CommandLine& line) {
+  const sigset_t stopSignals = HoldStopSignals();
+  const Backend backend(line.backend);
+  Endpoint endpoint = Endpoint::Parse(line.listen).value();
+  const HttpServer http(endpoint, [&backend](const Request& request) { return backend.Handle(request); });
+  endpoint.port = http.Port();
+  std::cout << "marma-server is listening on http://" << endpoint.ToString() << std::endl;
+
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  std::cout << "marma-server is finishing its open requests" << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Marma's backend", "marma-server");
+  CommandLine line;
+  Describe(app, line);
+  CLI11_PARSE(app, argc, argv);
+  signal(SIGPIPE, SIG_IGN);
+  try {
+    Serve(line);
+  } catch (const std::exception& error) {
+    std::cerr << "marma-server: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,28 @@
+#include "server/http/Endpoint.h"
+
+#include <arpa/inet.h>
+
+#include <charconv>
+
+namespace marma::server {
+
+std::optional<Endpoint> Endpoint::Parse(std::string_view text) {
+  const auto colon = text.rfind(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const auto host = text.substr(0, colon);
+  const auto port = text.substr(colon + 1);
+  const bool bracketed = host.starts_with('[') && host.ends_with(']');
+
+  Endpoint endpoint{std::string(bracketed ? host.substr(1, host.size() - 2) : host)};
+  const auto [end, error] = std::from_chars(port.begin(), port.end(), endpoint.port);
+  if (error != std::errc{} || end != port.end()) return std::nullopt;
+  in6_addr address;
+  if (inet_pton(bracketed ? AF_INET6 : AF_INET, endpoint.host.c_str(), &address) != 1) return std::nullopt;
+  return endpoint;
+}
+
+std::string Endpoint::ToString() const {
+  return (host.find(':') == std::string::npos ? host : "[" + host + "]") + ":" + std::to_string(port);
+}
+
+}  // namespace marma::server

@@ -1,0 +1,205 @@
+#include "server/http/HttpServer.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <optional>
+#include <set>
+#include <thread>
+
+namespace marma::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
+using beast::error_code;
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t kMaxHeaderSize = 8 * 1024;
+constexpr auto kLinger = 1s;
+constexpr auto kAcceptPause = 50ms;
+
+class Session;
+
+/// What the connections of one server share. Only the network thread changes it.
+struct Shared {
+  HttpServer::Handler handler;
+  HttpLimits limits;
+  std::set<Session*> sessions = {};
+  bool stopping = false;
+};
+
+/// One connection: read a request, have a worker answer it, write the reply, and again.
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  Session(tcp::socket socket, Shared& shared, asio::thread_pool& workers)
+      : _stream(std::move(socket)), _shared(shared), _workers(workers) {
+    _shared.sessions.insert(this);
+  }
+  ~Session() { _shared.sessions.erase(this); }
+
+  void Read() {
+    _parser.emplace();
+    _parser->header_limit(kMaxHeaderSize);
+    _parser->body_limit(kMaxBodySize);
+    _stream.expires_after(_shared.limits.idleTimeout);
+    http::async_read(_stream, _buffer, *_parser,
+                     [self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
+  }
+
+  void CloseIfIdle() {
+    error_code ignored;
+    if (_parser && !_parser->got_some() && _stream.socket().available(ignored) == 0) _stream.close();
+  }
+
+ private:
+  void OnRead(error_code error) {
+    if (error == http::error::body_limit) return Refuse({413, "The body is too large."});
+    if (error == http::error::header_limit) return Refuse({431, "The headers are too large."});
+    if (error == http::error::end_of_stream) return;
+    if (error.category() == make_error_code(http::error::bad_method).category()) return Refuse({400, "Not HTTP."});
+    if (error) return;
+
+    _keepAlive = _parser->keep_alive();
+    auto work = asio::make_work_guard(_stream.get_executor());
+    asio::post(_workers, [self = shared_from_this(), request = TakeRequest(), work]() mutable {
+      auto response = self->_shared.handler(request);
+      // Moving the last reference along keeps a session's end on the network thread.
+      asio::post(work.get_executor(), [self = std::move(self), response = std::move(response)]() mutable {
+        self->Write(std::move(response));
+      });
+    });
+  }
+
+  Request TakeRequest() {
+    auto& message = _parser->get();
+    return {.method = std::string(message.method_string()),
+            .target = std::string(message.target()),
+            .body = std::move(message.body()),
+            .authorization = std::string(message[http::field::authorization]),
+            .contentEncoding = std::string(message[http::field::content_encoding]),
+            .peer = Peer(message["X-Forwarded-For"])};
+  }
+
+  /// Only a proxy on this machine is believed about whom it speaks for, and it adds that address last.
+  std::string Peer(std::string_view forwardedFor) {
+    error_code ignored;
+    const auto address = _stream.socket().remote_endpoint(ignored).address();
+    if (forwardedFor.empty() || !address.is_loopback()) return address.to_string();
+    return std::string(forwardedFor.substr(forwardedFor.find_last_of(", ") + 1));
+  }
+
+  void Refuse(const Refusal& refusal) {
+    _keepAlive = false;
+    Write(Response::From(refusal));
+  }
+
+  void Write(Response response) {
+    _response = {};
+    _response.result(response.status);
+    _response.set(http::field::content_type, "application/json");
+    if (response.retryAfter > 0s) _response.set(http::field::retry_after, std::to_string(response.retryAfter.count()));
+    _response.keep_alive(_keepAlive && !_shared.stopping);
+    _response.body() = std::move(response.body);
+    _response.prepare_payload();
+    _stream.expires_after(_shared.limits.idleTimeout);
+    http::async_write(_stream, _response,
+                      [self = shared_from_this()](error_code error, std::size_t) { self->OnWritten(error); });
+  }
+
+  void OnWritten(error_code error) {
+    if (error) return;
+    if (_response.keep_alive() && !_shared.stopping) return Read();
+    _stream.socket().shutdown(tcp::socket::shutdown_send, error);
+    _stream.expires_after(kLinger);
+    Drain();
+  }
+
+  /// Closing with bytes unread would reset the connection, and the client might never see the reply.
+  void Drain() {
+    _stream.async_read_some(_buffer.prepare(kMaxHeaderSize),
+                            [self = shared_from_this()](error_code error, std::size_t) {
+                              if (!error) self->Drain();
+                            });
+  }
+
+  beast::tcp_stream _stream;
+  Shared& _shared;
+  asio::thread_pool& _workers;
+  beast::flat_buffer _buffer;
+  std::optional<http::request_parser<http::string_body>> _parser;
+  http::response<http::string_body> _response;
+  bool _keepAlive = false;
+};
+
+}  // namespace
+
+class HttpServer::Listener {
+ public:
+  Listener(const Endpoint& endpoint, Handler handler, HttpLimits limits)
+      : _shared{std::move(handler), limits},
+        _acceptor(_network, {asio::ip::make_address(endpoint.host), endpoint.port}),
+        _port(_acceptor.local_endpoint().port()),
+        _workers(limits.workers) {
+    Accept();
+    _thread = std::jthread([this] { _network.run(); });
+  }
+
+  ~Listener() {
+    asio::post(_network, [this] {
+      _shared.stopping = true;
+      _acceptor.close();
+      for (Session* session : _shared.sessions) session->CloseIfIdle();
+    });
+  }
+
+  std::uint16_t Port() const { return _port; }
+
+ private:
+  void Accept() {
+    if (_shared.stopping) return;
+    _acceptor.async_accept([this](error_code error, tcp::socket socket) {
+      if (error) {
+        // Most likely out of file descriptors; trying again at once would only spin.
+        _pause.expires_after(kAcceptPause);
+        return _pause.async_wait([this](error_code) { Accept(); });
+      }
+      if (!_shared.stopping && _shared.sessions.size() < _shared.limits.connections) {
+        socket.set_option(tcp::no_delay(true), error);
+        std::make_shared<Session>(std::move(socket), _shared, _workers)->Read();
+      }
+      Accept();
+    });
+  }
+
+  Shared _shared;
+  asio::io_context _network{1};
+  tcp::acceptor _acceptor;
+  asio::steady_timer _pause{_network};
+  std::uint16_t _port;
+  asio::thread_pool _workers;
+  std::jthread _thread;  // Last, so that it is joined first: it ends when no connection is left.
+};
+
+HttpServer::HttpServer(const Endpoint& endpoint, Handler handler, HttpLimits limits) try
+    : _listener(std::make_unique<Listener>(endpoint, std::move(handler), limits)) {
+} catch (const boost::system::system_error& error) {
+  throw std::runtime_error("cannot listen on " + endpoint.ToString() + ": " + error.code().message());
+}
+
+HttpServer::~HttpServer() = default;
+
+std::uint16_t HttpServer::Port() const {
+  return _listener->Port();
+}
+
+}  // namespace marma::server

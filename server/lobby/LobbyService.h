@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/services/LobbyRecords.h"
+#include "server/api/Api.h"
+
+namespace marma::server {
+
+/// The key of a lobby player's data that only the server writes: the deck and the looks that they really own.
+inline constexpr auto kPlayerMatchDataKey = "PlayerMatchData";
+
+/// The lobby, locked for this transaction; refuses a caller who is not in it.
+Lobby LockLobbyAsMember(Call& call, const std::string& lobbyId);
+
+void AddLobbyRoutes(Api& api);
+
+}  // namespace marma::server

@@ -1,0 +1,218 @@
+#include "server/store/Database.h"
+
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+#include <mutex>
+#include <unordered_map>
+
+namespace marma::server {
+namespace {
+
+constexpr int kAttempts = 5;
+
+bool IsPostgres(std::string_view location) {
+  return location.starts_with("postgresql://") || location.starts_with("postgres://");
+}
+
+/// SOCI wants its parameters named: `?` becomes `:p0`, `:p1`, ...
+std::string NameParameters(std::string_view statement) {
+  std::string named;
+  int next = 0;
+  for (char letter : statement) {
+    if (letter == '?') {
+      named += ":p" + std::to_string(next++);
+    } else {
+      named += letter;
+    }
+  }
+  return named;
+}
+
+/// A statement prepared once and bound to buffers of its own.
+class Statement {
+ public:
+  Statement(soci::session& session, std::string_view text, std::span<const sql::Parameter> parameters,
+            std::size_t columns)
+      : _inputs(parameters.size()), _outputs(columns), _statement(session) {
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+      if (std::holds_alternative<long long>(parameters[i])) {
+        _statement.exchange(soci::use(_inputs[i].number, _inputs[i].state));
+      } else {
+        _statement.exchange(soci::use(_inputs[i].text, _inputs[i].state));
+      }
+    }
+    for (Slot& output : _outputs) _statement.exchange(soci::into(output.text, output.state));
+    _statement.alloc();
+    _statement.prepare(NameParameters(text));
+    _statement.define_and_bind();
+  }
+
+  std::vector<sql::Cell> Run(std::span<const sql::Parameter> parameters) {
+    for (std::size_t i = 0; i < parameters.size(); ++i) _inputs[i].Set(parameters[i]);
+    std::vector<sql::Cell> cells;
+    for (bool hasRow = _statement.execute(true); hasRow && !_outputs.empty(); hasRow = _statement.fetch()) {
+      for (Slot& output : _outputs) {
+        cells.push_back(output.state == soci::i_null ? sql::Cell{} : std::move(output.text));
+      }
+    }
+    return cells;
+  }
+
+  std::int64_t ChangedRows() { return _statement.get_affected_rows(); }
+
+ private:
+  struct Slot {
+    long long number = 0;
+    std::string text;
+    soci::indicator state = soci::i_ok;
+
+    void Set(const sql::Parameter& parameter) {
+      state = std::holds_alternative<std::monostate>(parameter) ? soci::i_null : soci::i_ok;
+      if (const auto* value = std::get_if<long long>(&parameter)) number = *value;
+      if (const auto* value = std::get_if<std::string>(&parameter)) text = *value;
+    }
+  };
+
+  std::vector<Slot> _inputs;
+  std::vector<Slot> _outputs;
+  soci::statement _statement;
+};
+
+}  // namespace
+
+/// One session with the database, used by one thread at a time.
+class Connection {
+ public:
+  explicit Connection(const std::string& location) : isPostgres(IsPostgres(location)) {
+    if (isPostgres) {
+      _session.open(soci::postgresql, location);
+      Run("SET client_min_messages = warning");
+    } else {
+      _session.open(soci::sqlite3, "db=\"" + location + "\" timeout=10");
+      Run("PRAGMA journal_mode = WAL");
+      Run("PRAGMA synchronous = FULL");
+      Run("PRAGMA foreign_keys = ON");
+    }
+  }
+
+  Statement& Prepared(std::string_view text, std::span<const sql::Parameter> parameters, std::size_t columns) {
+    // An optional parameter is bound differently when it is empty, so the types are part of the key.
+    std::string key(text);
+    for (const auto& parameter : parameters) key += static_cast<char>('0' + parameter.index());
+    return _statements.try_emplace(std::move(key), _session, text, parameters, columns).first->second;
+  }
+
+  void Run(std::string_view text) { _session << text; }
+
+  /// False when the connection is of no further use.
+  bool RollBack() {
+    try {
+      Run("ROLLBACK");
+      return true;
+    } catch (const soci::soci_error&) {
+      return false;
+    }
+  }
+
+  const bool isPostgres;
+
+ private:
+  soci::session _session;
+  std::unordered_map<std::string, Statement> _statements;
+};
+
+std::int64_t Transaction::Change(std::string_view statement, std::span<const sql::Parameter> parameters) {
+  Statement& prepared = _connection.Prepared(statement, parameters, 0);
+  prepared.Run(parameters);
+  return prepared.ChangedRows();
+}
+
+std::vector<sql::Cell> Transaction::Query(std::string_view statement, std::span<const sql::Parameter> parameters,
+                                          std::size_t columns) {
+  return _connection.Prepared(statement, parameters, columns).Run(parameters);
+}
+
+void Transaction::Lock(std::string_view kind, std::string_view id) {
+  // SQLite has one writer at a time, which is every lock at once.
+  if (_connection.isPostgres) One<std::string>("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))", kind, id);
+}
+
+/// Idle connections. There are never more than the most threads that have been in the database at once.
+struct Database::Pool {
+  std::string location;
+  std::mutex mutex;
+  std::vector<std::unique_ptr<Connection>> idle;
+  /// SQLite's writers would poll for their turn; this queues them instead.
+  std::mutex soleWriter;
+
+  std::unique_ptr<Connection> Begin(std::string_view begin) {
+    // An idle connection may have been cut by a restart of the database, which only using it shows.
+    while (auto connection = TakeIdle()) {
+      try {
+        connection->Run(begin);
+        return connection;
+      } catch (const soci::postgresql_soci_error&) {
+        continue;
+      }
+    }
+    auto connection = std::make_unique<Connection>(location);
+    connection->Run(begin);
+    return connection;
+  }
+
+  std::unique_ptr<Connection> TakeIdle() {
+    const std::scoped_lock lock(mutex);
+    if (idle.empty()) return nullptr;
+    auto connection = std::move(idle.back());
+    idle.pop_back();
+    return connection;
+  }
+
+  void Return(std::unique_ptr<Connection> connection) {
+    const std::scoped_lock lock(mutex);
+    idle.push_back(std::move(connection));
+  }
+};
+
+Database::Database(std::string location) : _pool(std::make_unique<Pool>()) {
+  _pool->location = std::move(location);
+  _pool->Return(std::make_unique<Connection>(_pool->location));
+}
+
+Database::~Database() = default;
+
+void Database::Write(const Work& work) {
+  if (!IsPostgres(_pool->location)) {
+    const std::scoped_lock lock(_pool->soleWriter);
+    return Run("BEGIN IMMEDIATE", work);
+  }
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return Run("BEGIN ISOLATION LEVEL READ COMMITTED", work);
+    } catch (const soci::postgresql_soci_error& error) {
+      const bool lostToAnother = error.sqlstate().starts_with("40");
+      if (!lostToAnother || attempt == kAttempts) throw;
+    }
+  }
+}
+
+void Database::Read(const Work& work) {
+  Run(IsPostgres(_pool->location) ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" : "BEGIN", work);
+}
+
+void Database::Run(std::string_view begin, const Work& work) {
+  auto connection = _pool->Begin(begin);
+  try {
+    Transaction transaction(*connection);
+    work(transaction);
+    connection->Run("COMMIT");
+  } catch (...) {
+    if (connection->RollBack()) _pool->Return(std::move(connection));
+    throw;
+  }
+  _pool->Return(std::move(connection));
+}
+
+}  // namespace marma::server

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Clock.h"
+
+namespace marma::server {
+
+/// A moment on the server's clock; stored as milliseconds since 1970.
+using Time = UtcTime;
+
+namespace sql {
+
+using Parameter = std::variant<std::monostate, long long, std::string>;
+using Cell = std::optional<std::string>;
+
+template <class T>
+inline constexpr bool kIsOptional = false;
+template <class T>
+inline constexpr bool kIsOptional<std::optional<T>> = true;
+
+template <class T>
+Parameter ToParameter(const T& value) {
+  if constexpr (kIsOptional<T>) {
+    return value ? ToParameter(*value) : Parameter{};
+  } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+    return static_cast<long long>(value);
+  } else if constexpr (std::is_convertible_v<T, Time>) {
+    return static_cast<long long>(Time(value).time_since_epoch().count());
+  } else {
+    return std::string(value);
+  }
+}
+
+template <class T>
+T FromCell(Cell cell) {
+  if constexpr (kIsOptional<T>) {
+    return cell ? T(FromCell<typename T::value_type>(std::move(cell))) : std::nullopt;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return std::move(cell).value();
+  } else if constexpr (std::is_same_v<T, Time>) {
+    return Time(std::chrono::milliseconds(std::stoll(cell.value())));
+  } else {
+    return static_cast<T>(std::stoll(cell.value()));
+  }
+}
+
+/// One column is a plain value, several are a tuple.
+template <class... Columns>
+using Row = std::conditional_t<sizeof...(Columns) == 1, std::tuple_element_t<0, std::tuple<Columns...>>,
+                               std::tuple<Columns...>>;
+
+}  // namespace sql
+
+class Connection;
+
+/// An open transaction. Statements name their parameters `?` and are written in the SQL that SQLite and PostgreSQL
+/// share:
+///
+///     for (auto [id, balance] : db.All<std::string, int>("SELECT id, balance FROM t WHERE player_id = ?", player))
+class Transaction {
+ public:
+  explicit Transaction(Connection& connection) : _connection(connection) {}
+
+  /// Runs a statement that yields no rows, and answers how many it changed.
+  template <class... Arguments>
+  std::int64_t Execute(std::string_view statement, const Arguments&... arguments) {
+    return Change(statement, Parameters(arguments...));
+  }
+
+  template <class... Columns, class... Arguments>
+  std::vector<sql::Row<Columns...>> All(std::string_view statement, const Arguments&... arguments) {
+    auto cells = Query(statement, Parameters(arguments...), sizeof...(Columns));
+    std::vector<sql::Row<Columns...>> rows;
+    for (auto cell = cells.begin(); cell != cells.end();) {
+      rows.push_back(sql::Row<Columns...>{sql::FromCell<Columns>(std::move(*cell++))...});
+    }
+    return rows;
+  }
+
+  /// The first row, if there is one.
+  template <class... Columns, class... Arguments>
+  std::optional<sql::Row<Columns...>> One(std::string_view statement, const Arguments&... arguments) {
+    auto rows = All<Columns...>(statement, arguments...);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+  }
+
+  /// Keeps every other transaction that asks for the same lock, on any server, waiting until this one ends.
+  void Lock(std::string_view kind, std::string_view id);
+
+ private:
+  template <class... Arguments>
+  static std::array<sql::Parameter, sizeof...(Arguments)> Parameters(const Arguments&... arguments) {
+    return {sql::ToParameter(arguments)...};
+  }
+
+  std::int64_t Change(std::string_view statement, std::span<const sql::Parameter> parameters);
+  std::vector<sql::Cell> Query(std::string_view statement, std::span<const sql::Parameter> parameters,
+                               std::size_t columns);
+
+  Connection& _connection;
+};
+
+/// The server's whole state: an SQLite file or a PostgreSQL database. Safe to use from many threads.
+class Database {
+ public:
+  using Work = std::function<void(Transaction&)>;
+
+  /// `location` is a file's path or a `postgresql://` URL.
+  explicit Database(std::string location);
+  ~Database();
+
+  /// Runs `work` and commits it durably; if it throws, nothing has changed. Work that loses a deadlock is run again,
+  /// so it must touch nothing but the database.
+  void Write(const Work& work);
+
+  /// Runs `work` on one consistent snapshot, beside any writers.
+  void Read(const Work& work);
+
+ private:
+  void Run(std::string_view begin, const Work& work);
+
+  struct Pool;
+  std::unique_ptr<Pool> _pool;
+};
+
+}  // namespace marma::server

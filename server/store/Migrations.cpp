@@ -1,0 +1,115 @@
+#include "server/store/Migrations.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/Text.h"
+
+namespace marma::server {
+namespace {
+
+struct Migration {
+  std::string_view name;
+  std::string_view statements;
+};
+
+// Each runs once, in this order. One that has been released is never edited: a change is a new entry at the end.
+constexpr Migration kMigrations[] = {
+    {"players", R"(
+      CREATE TABLE secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+      CREATE TABLE players (
+        id TEXT PRIMARY KEY,
+        name TEXT,
+        newest_lobby_id TEXT,
+        created_at BIGINT NOT NULL);
+      CREATE TABLE sessions (
+        token_hash TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES players (id));
+      CREATE TABLE access_tokens (
+        token_hash TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES players (id),
+        expires_at BIGINT NOT NULL);
+      CREATE INDEX access_tokens_by_player ON access_tokens (player_id);
+      CREATE TABLE identities (
+        provider TEXT NOT NULL,
+        external_id TEXT NOT NULL,
+        player_id TEXT NOT NULL REFERENCES players (id),
+        PRIMARY KEY (provider, external_id),
+        UNIQUE (player_id, provider));
+      CREATE TABLE cloud_values (
+        player_id TEXT NOT NULL REFERENCES players (id),
+        key TEXT NOT NULL,
+        value TEXT NOT NULL,
+        PRIMARY KEY (player_id, key)))"},
+    {"lobbies", R"(
+      CREATE TABLE lobbies (
+        id TEXT PRIMARY KEY,
+        code TEXT NOT NULL UNIQUE,
+        name TEXT NOT NULL,
+        host_id TEXT NOT NULL REFERENCES players (id),
+        max_players INTEGER NOT NULL,
+        is_private INTEGER NOT NULL,
+        is_locked INTEGER NOT NULL,
+        s1 TEXT,
+        data TEXT NOT NULL,
+        version BIGINT NOT NULL,
+        created_at BIGINT NOT NULL,
+        heartbeat_at BIGINT NOT NULL);
+      CREATE INDEX lobbies_open ON lobbies (is_private, is_locked, s1, created_at);
+      CREATE INDEX lobbies_by_heartbeat ON lobbies (heartbeat_at);
+      CREATE TABLE lobby_players (
+        lobby_id TEXT NOT NULL REFERENCES lobbies (id) ON DELETE CASCADE,
+        player_id TEXT NOT NULL REFERENCES players (id),
+        seat INTEGER NOT NULL,
+        data TEXT NOT NULL,
+        seen_at BIGINT NOT NULL,
+        PRIMARY KEY (lobby_id, player_id)))"},
+    {"leaderboards", R"(
+      CREATE TABLE scores (
+        board TEXT NOT NULL,
+        season BIGINT NOT NULL,
+        player_id TEXT NOT NULL REFERENCES players (id),
+        bucket INTEGER NOT NULL,
+        score BIGINT NOT NULL,
+        reached_at BIGINT NOT NULL,
+        metadata TEXT NOT NULL,
+        PRIMARY KEY (board, season, player_id));
+      CREATE INDEX scores_in_order ON scores (board, season, bucket, score DESC, reached_at, player_id))"},
+    {"analytics", R"(
+      CREATE TABLE analytics_events (
+        intake TEXT NOT NULL,
+        sender TEXT NOT NULL,
+        id TEXT NOT NULL,
+        name TEXT NOT NULL,
+        parameters TEXT NOT NULL,
+        happened_at BIGINT NOT NULL,
+        received_at BIGINT NOT NULL,
+        PRIMARY KEY (intake, sender, id)))"},
+};
+
+void Apply(Transaction& db, const Migration& migration) {
+  for (std::string_view statement : Split(migration.statements, ";")) {
+    if (!Trim(statement).empty()) db.Execute(statement);
+  }
+  db.Execute("INSERT INTO migrations (name) VALUES (?)", migration.name);
+}
+
+}  // namespace
+
+void Migrate(Database& database) {
+  database.Write([](Transaction& db) {
+    db.Lock("schema", "");
+    db.Execute("CREATE TABLE IF NOT EXISTS migrations (name TEXT PRIMARY KEY)");
+    const auto applied = db.All<std::string>("SELECT name FROM migrations");
+    for (const std::string& name : applied) {
+      if (std::ranges::count(kMigrations, name, &Migration::name) == 0) {
+        throw std::runtime_error("the database was migrated by a newer server (\"" + name + "\")");
+      }
+    }
+    for (const Migration& migration : kMigrations) {
+      if (std::ranges::count(applied, migration.name) == 0) Apply(db, migration);
+    }
+  });
+}
+
+}  // namespace marma::server

@@ -1,0 +1,68 @@
+#include "server/store/Scores.h"
+
+namespace marma::server::scores {
+
+std::optional<int> BucketOf(Transaction& db, Season season, std::string_view playerId) {
+  return db.One<int>("SELECT bucket FROM scores WHERE board = ? AND season = ? AND player_id = ?", season.board,
+                     season.start, playerId);
+}
+
+int OpenBucket(Transaction& db, Season season, int bucketSize) {
+  db.Lock("buckets", season.board);
+  const int newest =
+      db.One<int>("SELECT bucket FROM scores WHERE board = ? AND season = ? ORDER BY bucket DESC LIMIT 1", season.board,
+                  season.start)
+          .value_or(0);
+  const auto size = db.One<int>("SELECT COUNT(*) FROM scores WHERE board = ? AND season = ? AND bucket = ?",
+                                season.board, season.start, newest);
+  return size < bucketSize ? newest : newest + 1;
+}
+
+void Add(Transaction& db, Season season, int bucket, std::string_view playerId, int points, std::string_view metadata,
+         Time now) {
+  db.Execute(R"(
+      INSERT INTO scores (board, season, player_id, bucket, score, reached_at, metadata) VALUES (?, ?, ?, ?, ?, ?, ?)
+      ON CONFLICT (board, season, player_id) DO UPDATE SET
+        score = scores.score + excluded.score,
+        reached_at = CASE WHEN excluded.score = 0 THEN scores.reached_at ELSE excluded.reached_at END,
+        metadata = excluded.metadata)",
+             season.board, season.start, playerId, bucket, points, now, metadata);
+}
+
+// Reads the first rows of the index `scores_in_order`, however many players there are.
+std::vector<LeaderboardEntry> Top(Transaction& db, Season season, int bucket, int limit) {
+  const auto rows = db.All<std::string, std::string, double, std::string>(R"(
+      SELECT player_id, (SELECT COALESCE(name, '') FROM players WHERE id = player_id), score, metadata
+      FROM scores WHERE board = ? AND season = ? AND bucket = ?
+      ORDER BY score DESC, reached_at, player_id LIMIT ?)",
+                                                                          season.board, season.start, bucket, limit);
+  std::vector<LeaderboardEntry> entries;
+  for (const auto& [playerId, name, score, metadata] : rows) {
+    entries.push_back({playerId, name, static_cast<int>(entries.size()), score, metadata});
+  }
+  return entries;
+}
+
+std::optional<LeaderboardEntry> EntryOf(Transaction& db, Season season, std::string_view playerId) {
+  const auto row = db.One<std::string, int, double, std::string>(R"(
+      SELECT COALESCE(name, ''),
+        (SELECT COUNT(*) FROM scores AS other
+         WHERE other.board = own.board AND other.season = own.season AND other.bucket = own.bucket
+           AND other.score > own.score) +
+        (SELECT COUNT(*) FROM scores AS other
+         WHERE other.board = own.board AND other.season = own.season AND other.bucket = own.bucket
+           AND other.score = own.score AND (other.reached_at, other.player_id) < (own.reached_at, own.player_id)),
+        score, metadata
+      FROM scores AS own JOIN players ON id = player_id WHERE board = ? AND season = ? AND player_id = ?)",
+                                                                 season.board, season.start, playerId);
+  if (!row) return std::nullopt;
+  const auto& [name, rank, score, metadata] = *row;
+  return LeaderboardEntry{std::string(playerId), name, rank, score, metadata};
+}
+
+std::optional<Time> SeasonBefore(Transaction& db, Season season) {
+  return db.One<Time>("SELECT season FROM scores WHERE board = ? AND season < ? ORDER BY season DESC LIMIT 1",
+                      season.board, season.start);
+}
+
+}  // namespace marma::server::scores

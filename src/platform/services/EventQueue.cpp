@@ -1,0 +1,59 @@
+#include "platform/services/EventQueue.h"
+
+#include <fmt/format.h>
+
+#include <random>
+#include <ranges>
+
+#include "platform/core/Log.h"
+#include "platform/services/ServiceError.h"
+
+namespace marma {
+namespace {
+
+constexpr std::size_t kBatchSize = 50;
+
+/// A batch that the server calls malformed will not get better by waiting.
+bool IsHopeless(const ServiceError& error) {
+  return error.code == 400 || error.code == 413;
+}
+
+}  // namespace
+
+// Not the game's seeded generator: two runs from one seed must still not share ids.
+EventQueue::EventQueue(std::size_t limit) : _limit(limit) {
+  std::random_device entropy;
+  _idPrefix = fmt::format("{0:08x}{1:08x}{2:08x}-", entropy(), entropy(), entropy());
+}
+
+void EventQueue::Add(std::string_view name, const AnalyticsParameters& parameters) {
+  Json values = Json::Object();
+  for (const auto& [key, value] : parameters) values.Set(key, std::visit([](const auto& v) { return Json(v); }, value));
+  const auto number = ++_added;
+  _events.push_back({number, Json::Object({{"id", _idPrefix + std::to_string(number)},
+                                           {"name", name},
+                                           {"time", Clock::UtcNow()},
+                                           {"parameters", values}})});
+  if (_events.size() > _limit) _events.pop_front();
+}
+
+Task<> EventQueue::Flush(Upload upload) {
+  while (!_events.empty()) {
+    Json batch;
+    std::uint64_t last = 0;
+    for (const Entry& entry : _events | std::views::take(kBatchSize)) {
+      batch.Push(entry.event);
+      last = entry.number;
+    }
+    const Json body = Json::Object({{"events", batch}});
+    try {
+      co_await upload(body);
+    } catch (const ServiceError& error) {
+      if (!IsHopeless(error)) co_return;
+      Log::Warning("[Analytics] The server refused a batch of events: {0}", error.what());
+    }
+    while (!_events.empty() && _events.front().number <= last) _events.pop_front();
+  }
+}
+
+}  // namespace marma

@@ -67,6 +67,19 @@ class LogWatcher : public EmptyTestEventListener {
   std::optional<Log::Listener> _listener;
 };
 
+/// Gives every test an empty profile in place of the developer's own.
+class FreshProfile : public EmptyTestEventListener {
+  void OnTestStart(const TestInfo&) override {
+    const auto& folder = _folder.emplace().Path();
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), true);
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), true);
+  }
+
+  void OnTestEnd(const TestInfo&) override { _folder.reset(); }
+
+  std::optional<TemporaryFolder> _folder;
+};
+
 }  // namespace
 
 void ExpectError(std::string text) {
@@ -88,5 +101,7 @@ int main(int argc, char** argv) {
   InitGoogleMock(&argc, argv);
   marma::Log::SetLevel(std::getenv("MARMA_TEST_LOG") ? marma::Log::Level::Debug : marma::Log::Level::Off);
   UnitTest::GetInstance()->listeners().Append(LogWatcher::instance = new LogWatcher);
+  UnitTest::GetInstance()->listeners().Append(new FreshProfile);
+  setenv("ALSOFT_DRIVERS", "null", true);  // Sounds are mixed, and none reaches the speakers.
   return RUN_ALL_TESTS();
 }

@@ -5,7 +5,9 @@
 namespace marma::synth {
 namespace {
 
-Sound Bubble(const Curve& pitch, double seconds) { return Sine(pitch, seconds).Strike(0.004); }
+Sound Bubble(const Curve& pitch, double seconds) {
+  return Sine(pitch, seconds).Strike(0.004);
+}
 
 Sound Sparkle(int count, double seconds) {
   return Scatter(count, seconds, [] {
@@ -22,7 +24,9 @@ Sound Applause(double seconds) {
   return Scatter(static_cast<int>(70 * seconds), seconds, [] { return Tick(Chance(900, 2200), 0.05); });
 }
 
-Sound Rumble(double seconds) { return Noise(seconds).LowPass({900, 70}).Normalize(1).Strike(0.005); }
+Sound Rumble(double seconds) {
+  return Noise(seconds).LowPass({900, 70}).Normalize(1).Strike(0.005);
+}
 
 std::vector<Recipe> Menus() {
   return {
@@ -32,7 +36,8 @@ std::vector<Recipe> Menus() {
       {"PlayClick", 0.7, Thump(110, 0.18).Add(0.02, Play(Marimba, 0.055, "D5 A5 D6"), 0.7).Hall(0.2, 0.5)},
       {"SoonMusic", 0.5, Play(Marimba, 0.11, "A4 F#4 . B4").Hall(0.15, 0.5)},
       {"JellyFire", 0.5, Sine({180, 620}, 0.35).Tremolo(22, 0.8).Strike(0.02).Add(0, Whoosh({500, 1800}, 0.3), 0.3)},
-      {"EmotesShow", 0.4, Bubble({400, 700}, 0.06).Add(0.05, Bubble({550, 950}, 0.06)).Add(0.1, Bubble({700, 1250}, 0.08))},
+      {"EmotesShow", 0.4,
+       Bubble({400, 700}, 0.06).Add(0.05, Bubble({550, 950}, 0.06)).Add(0.1, Bubble({700, 1250}, 0.08))},
       {"EmotePlay", 0.5, Bubble({280, 1300}, 0.16).Add(0.09, Bell(Pitch("F#6"), 0), 0.2)},
   };
 }
@@ -47,7 +52,8 @@ std::vector<Recipe> Cards() {
       {"CardsRelease", 0.55, Thump(150, 0.13).Add(0, Tick(1300, 0.07), 0.7)},
       {"CardPlayed", 0.7, Whoosh({2400, 700}, 0.12, 0.8).Add(0.1, Thump(90, 0.3), 1.6).Add(0.1, Tick(1000, 0.09))},
       {"CardReveal", 0.55, Whoosh({800, 3600}, 0.18, 0.8).Add(0.14, Play(Bell, 0.04, "D5+A5 F#6"), 0.5).Hall(0.25)},
-      {"CardTrashed", 0.5, Whoosh({2600, 450}, 0.32, 0.25).Add(0, Crackle(14, 0.2), 0.7).Add(0.25, Thump(100, 0.14), 0.7)},
+      {"CardTrashed", 0.5,
+       Whoosh({2600, 450}, 0.32, 0.25).Add(0, Crackle(14, 0.2), 0.7).Add(0.25, Thump(100, 0.14), 0.7)},
       {"CardBurn", 0.55, Whoosh({300, 1300}, 0.9, 0.2).Add(0.05, Crackle(45, 0.9), 0.8).Add(0, Rumble(0.7), 0.5)},
       {"CardDissolve", 0.45, Whoosh({1500, 6000}, 0.7, 0.3).Add(0.05, Sparkle(16, 0.65), 0.6).Hall(0.3)},
       {"DeckBonus", 0.5, Play(Oud, 0.09, "A4 A4 D4").Add(0.18, Thump(147, 0.15), 0.6)},
@@ -76,11 +82,13 @@ std::vector<Recipe> Match() {
       {"FoundPlayer", 0.65, Play(Brass, 0.09, "A4 D5 F#5+A4 - -").Add(0.18, Bell(Pitch("A5"), 0.3), 0.4).Hall(0.3)},
       {"ShakeMusic", 0.85, Thump(55, 0.7).Add(0, Rumble(1).Tremolo(17, 0.5), 0.9).Add(0, Cymbal(0.7), 0.3).Hall(0.2)},
       {"WhistleMusic", 0.4, Whistle(0.55).Hall(0.25)},
-      {"MatchStart", 0.55, Whistle(0.14).Add(0.22, Whistle(0.6)).Add(0.3, Roar({520, 700}, 1.8).Swell(0.3), 1.6).Hall(0.25)},
+      {"MatchStart", 0.55,
+       Whistle(0.14).Add(0.22, Whistle(0.6)).Add(0.3, Roar({520, 700}, 1.8).Swell(0.3), 1.6).Hall(0.25)},
       {"Announcement", 0.55, Whoosh({500, 3000}, 0.3, 0.8).Add(0.2, Play(Brass, 0.1, "D4+A4 D5+A4 -"), 0.9).Hall(0.3)},
       {"AnnouncementEnd", 0.35, Whoosh({3200, 500}, 0.4, 0.25)},
       {"BallPass", 0.6, Thump(125, 0.12).Add(0, Tick(850, 0.05), 0.6).Add(0.02, Whoosh({1700, 700}, 0.35, 0.2), 0.3)},
-      {"ScoreboardCollision_Part1", 0.45, Whoosh({250, 2200}, 0.45, 0.9).Add(0, Sine({147, 440}, 0.45).Swell(0.9), 0.3)},
+      {"ScoreboardCollision_Part1", 0.45,
+       Whoosh({250, 2200}, 0.45, 0.9).Add(0, Sine({147, 440}, 0.45).Swell(0.9), 0.3)},
       {"ScoreboardCollision_Part2", 0.75,
        Thump(73, 0.4).Add(0, Tick(1500, 0.12), 0.7).Add(0, Play(Bell, 0.1, "D4+A4"), 0.35).Hall(0.25)},
   };

@@ -129,7 +129,9 @@ Sound Whoosh(const Curve& pitch, double seconds, double peak) {
   return Noise(seconds).BandPass(pitch, 2).LowPass(7000).Normalize(1).Swell(peak);
 }
 
-Sound Cymbal(double seconds) { return Noise(seconds).BandPass({7000, 4500}, 1.2).Strike(); }
+Sound Cymbal(double seconds) {
+  return Noise(seconds).BandPass({7000, 4500}, 1.2).Strike();
+}
 
 // The trill is the pea going round.
 Sound Whistle(double seconds) {

@@ -14,15 +14,18 @@ Sound Repeat(int times, double every, const Sound& sound) {
 Sound Home() {
   constexpr double kEighth = 30.0 / 105;
   constexpr double kBar = 8 * kEighth;
-  const Sound oud = Play(Oud, kEighth,
-                         "D4 - F#4 G4 A4 - A4 . | Bb4 A4 G4 F#4 A4 - - . | G4 - Bb4 A4 G4 - F#4 G4 | A4 - - . A4 G4 F#4 Eb4 |"
-                         "D4 - F#4 G4 A4 - D5 . | C5 Bb4 A4 G4 Bb4 - - . | C5 Bb4 A4 G4 F#4 G4 Eb4 - | D4 - - . A3 . D4 .");
-  const Sound flute = Play(Flute, kEighth,
-                           "D5 - - - C5 D5 Eb5 - | D5 - - - - . A4 . | Bb4 - D5 - C5 Bb4 A4 G4 | A4 - - - - . . . |"
-                           "A4 - D5 - F#5 - Eb5 D5 | G5 - - F#5 Eb5 D5 - . | C5 - Eb5 D5 C5 Bb4 A4 G4 | F#4 G4 A4 - - - . .");
-  const Sound strum = Play(Oud, kEighth,
-                           ". D4+A4 . F#4 . . A4 . | . D4+A4 . F#4 . . A4 . | . D4+G4 . Bb3 . . G4 . | . D4+A4 . F#4 . . A4 . |"
-                           ". D4+A4 . F#4 . . A4 . | . D4+G4 . Bb3 . . G4 . | . C4+G4 . Eb4 . . G4 . | . D4+A4 . F#4 . D4 Eb4 .");
+  const Sound oud =
+      Play(Oud, kEighth,
+           "D4 - F#4 G4 A4 - A4 . | Bb4 A4 G4 F#4 A4 - - . | G4 - Bb4 A4 G4 - F#4 G4 | A4 - - . A4 G4 F#4 Eb4 |"
+           "D4 - F#4 G4 A4 - D5 . | C5 Bb4 A4 G4 Bb4 - - . | C5 Bb4 A4 G4 F#4 G4 Eb4 - | D4 - - . A3 . D4 .");
+  const Sound flute =
+      Play(Flute, kEighth,
+           "D5 - - - C5 D5 Eb5 - | D5 - - - - . A4 . | Bb4 - D5 - C5 Bb4 A4 G4 | A4 - - - - . . . |"
+           "A4 - D5 - F#5 - Eb5 D5 | G5 - - F#5 Eb5 D5 - . | C5 - Eb5 D5 C5 Bb4 A4 G4 | F#4 G4 A4 - - - . .");
+  const Sound strum =
+      Play(Oud, kEighth,
+           ". D4+A4 . F#4 . . A4 . | . D4+A4 . F#4 . . A4 . | . D4+G4 . Bb3 . . G4 . | . D4+A4 . F#4 . . A4 . |"
+           ". D4+A4 . F#4 . . A4 . | . D4+G4 . Bb3 . . G4 . | . C4+G4 . Eb4 . . G4 . | . D4+A4 . F#4 . D4 Eb4 .");
   const Sound bass = Play(Bass, kEighth,
                           "D2 - . D2 A2 - D2 . | D2 - . D2 A2 - F#2 . | G2 - . G2 D2 - G2 . | D2 - . D2 A2 - D2 . |"
                           "D2 - . D2 A2 - F#2 . | G2 - . G2 D2 - G2 . | C2 - . C2 G2 - Eb2 . | D2 - . D2 A2 - D2 .");
@@ -46,15 +49,18 @@ Sound Home() {
 Sound Match() {
   constexpr double kEighth = 30.0 / 120;
   constexpr double kBar = 8 * kEighth;
-  const Sound figure = Play(Marimba, kEighth,
-                            "D4 . A4 D4 . F4 . A4 | D4 . A4 D4 . F4 E4 . | D4 . Bb4 D4 . F4 . Bb4 | D4 . Bb4 D4 . F4 G4 . |"
-                            "D4 . Bb4 D4 . G4 . Bb4 | D4 . Bb4 D4 . G4 F4 . | E4 . A4 E4 . C#4 . A4 | E4 . A4 E4 . G4 F4 E4");
-  const Sound bass = Play(Bass, kEighth,
-                          "D2 . D2 D2 . D2 . D2 | D2 . D2 D2 . D2 C2 . | Bb1 . Bb1 Bb1 . Bb1 . Bb1 | Bb1 . Bb1 Bb1 . Bb1 A1 . |"
-                          "G1 . G2 G1 . G2 . G1 | G1 . G2 G1 . G2 G1 . | A1 . A2 A1 . A2 . A1 | A1 . A2 A1 . A1 C#2 .");
+  const Sound figure =
+      Play(Marimba, kEighth,
+           "D4 . A4 D4 . F4 . A4 | D4 . A4 D4 . F4 E4 . | D4 . Bb4 D4 . F4 . Bb4 | D4 . Bb4 D4 . F4 G4 . |"
+           "D4 . Bb4 D4 . G4 . Bb4 | D4 . Bb4 D4 . G4 F4 . | E4 . A4 E4 . C#4 . A4 | E4 . A4 E4 . G4 F4 E4");
+  const Sound bass =
+      Play(Bass, kEighth,
+           "D2 . D2 D2 . D2 . D2 | D2 . D2 D2 . D2 C2 . | Bb1 . Bb1 Bb1 . Bb1 . Bb1 | Bb1 . Bb1 Bb1 . Bb1 A1 . |"
+           "G1 . G2 G1 . G2 . G1 | G1 . G2 G1 . G2 G1 . | A1 . A2 A1 . A2 . A1 | A1 . A2 A1 . A1 C#2 .");
   const Sound chords = Play(Strings, 2 * kBar, "D3+F3+A3 D3+F3+Bb3 D3+G3+Bb3 C#3+E3+A3");
-  const Sound call = Play(Oud, 2 * kEighth,
-                          "A4 - - D5 | F5 E5 D5 - | F5 - - D5 | Bb4 - - . | G4 - - Bb4 | D5 E5 F5 - | E5 - - C#5 | A4 - - .");
+  const Sound call =
+      Play(Oud, 2 * kEighth,
+           "A4 - - D5 | F5 E5 D5 - | F5 - - D5 | Bb4 - - . | G4 - - Bb4 | D5 E5 F5 - | E5 - - C#5 | A4 - - .");
   const Sound drums = Drums(kEighth / 2, "B.s.k.s.B.s.T.s.B.s.k.sBB.s.T.kk");
 
   return Sound()

@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-std::size_t SampleCount(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
+std::size_t SampleCount(double seconds) {
+  return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+}
 
 /// From 0 to 1 without a corner at either end; corners are heard as clicks.
 double Ramp(double share) {
@@ -60,15 +62,21 @@ Sound& Sound::Hold(double attack, double release) {
   return Shape([=](double time) { return Ramp(time / attack) * Ramp((length - time) / release); });
 }
 
-Sound& Sound::Swell(double peak) { return Hold(Seconds() * peak, Seconds() * (1 - peak)); }
+Sound& Sound::Swell(double peak) {
+  return Hold(Seconds() * peak, Seconds() * (1 - peak));
+}
 
 Sound& Sound::Tremolo(double rate, double depth) {
   return Shape([=](double time) { return 1 - depth * std::pow(std::sin(kPi * rate * time), 2); });
 }
 
-Sound& Sound::LowPass(const Curve& cutoff) { return Filter(cutoff, 0.7, true); }
+Sound& Sound::LowPass(const Curve& cutoff) {
+  return Filter(cutoff, 0.7, true);
+}
 
-Sound& Sound::BandPass(const Curve& centre, double sharpness) { return Filter(centre, sharpness, false); }
+Sound& Sound::BandPass(const Curve& centre, double sharpness) {
+  return Filter(centre, sharpness, false);
+}
 
 // A state-variable filter, which stays stable while its frequency moves.
 Sound& Sound::Filter(const Curve& frequency, double sharpness, bool keepLows) {

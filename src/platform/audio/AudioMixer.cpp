@@ -114,7 +114,9 @@ void AudioSource::Stop() {
   if (_ownVoice) alSourceStop(*_ownVoice);
 }
 
-bool AudioSource::IsPlaying() const { return _started && (_loop || (_ownVoice && IsSounding(*_ownVoice))); }
+bool AudioSource::IsPlaying() const {
+  return _started && (_loop || (_ownVoice && IsSounding(*_ownVoice)));
+}
 
 void AudioSource::PlayOneShot(const std::string& clip) {
   if (const auto buffer = _mixer.BufferOf(clip)) Start(TakeOneShotVoice(), *buffer);

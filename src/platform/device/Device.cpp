@@ -4,7 +4,9 @@
 
 namespace marma {
 
-Device& Device::Install(std::unique_ptr<Device> device) { return *(PerRun<std::unique_ptr<Device>>() = std::move(device)); }
+Device& Device::Install(std::unique_ptr<Device> device) {
+  return *(PerRun<std::unique_ptr<Device>>() = std::move(device));
+}
 
 Device& Device::Get() {
   const auto& device = PerRun<std::unique_ptr<Device>>();
@@ -12,6 +14,8 @@ Device& Device::Get() {
   return *device;
 }
 
-std::string Device::Version() const { return MARMA_VERSION; }
+std::string Device::Version() const {
+  return MARMA_VERSION;
+}
 
 }  // namespace marma

@@ -58,25 +58,41 @@ void Set(const std::string& key, Json value) {
 
 }  // namespace
 
-bool HasKey(const std::string& key) { return PerRun<Store>().values.contains(key); }
+bool HasKey(const std::string& key) {
+  return PerRun<Store>().values.contains(key);
+}
 
 void DeleteKey(const std::string& key) {
   auto& store = PerRun<Store>();
   if (store.values.erase(key) > 0) store.changed = true;
 }
 
-int GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
+int GetInt(const std::string& key, int fallback) {
+  return Get(key, fallback);
+}
 
-float GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
+float GetFloat(const std::string& key, float fallback) {
+  return Get(key, fallback);
+}
 
-std::string GetString(const std::string& key, const std::string& fallback) { return Get(key, fallback); }
+std::string GetString(const std::string& key, const std::string& fallback) {
+  return Get(key, fallback);
+}
 
-void SetInt(const std::string& key, int value) { Set(key, value); }
+void SetInt(const std::string& key, int value) {
+  Set(key, value);
+}
 
-void SetFloat(const std::string& key, float value) { Set(key, value); }
+void SetFloat(const std::string& key, float value) {
+  Set(key, value);
+}
 
-void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void SetString(const std::string& key, const std::string& value) {
+  Set(key, value);
+}
 
-void Save() { PerRun<Store>().Save(); }
+void Save() {
+  PerRun<Store>().Save();
+}
 
 }  // namespace marma::Preferences

@@ -3,7 +3,8 @@
 #include <string>
 
 /// The player's choices on this device, kept in the data folder. A change reaches the disk by the end of its frame,
-/// and the file is replaced in one step, so it is whole whenever the game dies. A value of another type reads as absent.
+/// and the file is replaced in one step, so it is whole whenever the game dies. A value of another type reads as
+/// absent.
 namespace marma::Preferences {
 
 bool HasKey(const std::string& key);

@@ -17,8 +17,12 @@ std::filesystem::path Folder(const char* variable, const char* belowHome) {
 
 }  // namespace
 
-std::filesystem::path Data() { return Folder("XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path Data() {
+  return Folder("XDG_DATA_HOME", ".local/share");
+}
 
-std::filesystem::path Config() { return Folder("XDG_CONFIG_HOME", ".config"); }
+std::filesystem::path Config() {
+  return Folder("XDG_CONFIG_HOME", ".config");
+}
 
 }  // namespace marma::UserFolders

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+
+namespace marma {
+
+class CardInterfaceInteractable;
+class UIActionCardBehaviour;
+
+/// What the deck screen and the cards on it tell each other.
+namespace UIObservers {
+
+/// With the deck's index.
+inline Event<int> OnOpeningDeck;
+inline Event<> OnClosingDeck;
+/// A card is held at this screen position. The handler answers, through the last argument, with the copy to drag.
+inline Event<Vec2, UIActionCardBehaviour&, CardInterfaceInteractable*&> OnSelectingHomeCard;
+inline Event<> OnDeSelectingHomeCard;
+/// With the card's id and the deck's index.
+inline Event<int, int, UIActionCardBehaviour&> OnRemovingCardFromDeck;
+
+}  // namespace UIObservers
+
+}  // namespace marma

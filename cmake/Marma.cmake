@@ -6,9 +6,10 @@
 #   marma_tests(<name> [QT] [LABEL <label>] [USES <libraries>])           bin/<name>_tests, known to CTest
 #
 # QT says that the code includes Qt, and TESTING that a library or program includes GoogleTest. SOURCES replaces the
-# search for files.
+# search for files. `QML <uri>` in place of QT also makes the folder a QML module (see Qml.cmake).
 
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/Qml.cmake)
 
 # Precompiled headers hold only other people's headers, so no change of ours ever rebuilds one.
 function(_marma_precompile name)
@@ -53,7 +54,7 @@ function(marma_files result)
 endfunction()
 
 function(_marma_configure target)
-  cmake_parse_arguments(ARG "QT;TESTING" "LABEL" "USES;PRIVATE;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "QT;TESTING" "LABEL;QML" "USES;PRIVATE;SOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
     marma_files(ARG_SOURCES *.cpp *.h)
   endif()
@@ -62,7 +63,7 @@ function(_marma_configure target)
   target_link_libraries(${target} PUBLIC fmt::fmt ${ARG_USES} PRIVATE ${ARG_PRIVATE})
 
   set(pch marma_pch_std)
-  if(ARG_QT)
+  if(ARG_QT OR ARG_QML)
     string(APPEND pch _qt)
     target_link_libraries(${target} PUBLIC Qt6::Quick)
   endif()
@@ -73,6 +74,10 @@ function(_marma_configure target)
     endif()
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
+
+  if(ARG_QML)
+    marma_qml_module(${target} ${ARG_QML})
+  endif()
 endfunction()
 
 function(marma_library name)

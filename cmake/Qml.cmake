@@ -1,0 +1,31 @@
+# Makes a target the QML module <uri>: its QML_ELEMENT classes, and every .qml file below its folder. A shader
+# name.frag is "qrc:/shaders/name.frag.qsb". The target `all_qmllint` checks every module.
+
+function(marma_qml_module target uri)
+  marma_files(qml *.qml)
+  foreach(file IN LISTS qml)
+    file(STRINGS "${file}" singleton REGEX "^pragma Singleton")
+    if(singleton)
+      set_source_files_properties("${file}" PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    endif()
+  endforeach()
+
+  # The generated registration code includes each header by its bare name.
+  marma_files(headers *.h)
+  foreach(header IN LISTS headers)
+    cmake_path(GET header PARENT_PATH folder)
+    target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+  endforeach()
+
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  string(REPLACE . / path ${uri})
+  # Compiling QML ahead of time would add a C++ file to the build for each; the game loads fast enough without.
+  qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_CACHEGEN NO_IMPORT_SCAN RESOURCE_PREFIX /qml
+                    OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml/${path}" IMPORT_PATH "${PROJECT_BINARY_DIR}/qml"
+                    DEPENDENCIES QtQuick QML_FILES ${qml})
+
+  marma_files(shaders *.frag)
+  if(shaders)
+    qt_add_shaders(${target} ${target}_shaders PREFIX /shaders QUIET FILES ${shaders})
+  endif()
+endfunction()

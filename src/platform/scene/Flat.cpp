@@ -1,0 +1,70 @@
+#include "platform/scene/Flat.h"
+
+#include <cmath>
+
+#include "platform/scene/Camera.h"
+#include "platform/scene/Tree.h"
+
+namespace marma {
+
+/// Carries a flat's pixels to where the camera sees them. Qt draws through it and hit-tests through its inverse.
+class ProjectedTransform : public QQuickTransform {
+ public:
+  explicit ProjectedTransform(QQuickItem& item) : QQuickTransform(&item) { appendToItem(&item); }
+
+  void Set(const QTransform& transform) {
+    if (transform == _transform) return;
+    _transform = transform;
+    update();
+  }
+
+  void applyTo(QMatrix4x4* matrix) const override { *matrix *= QMatrix4x4(_transform); }
+
+ private:
+  QTransform _transform;
+};
+
+Flat::Flat(QQuickItem* parent)
+    : WorldNode(parent), _surface(new Surface(*this)), _projected(new ProjectedTransform(*_surface)) {
+  _surface->setParentItem(this);
+}
+
+Flat::~Flat() {
+  _surface->setParentItem(this);
+}
+
+QQmlListProperty<QObject> Flat::Content() {
+  return _surface->property("data").value<QQmlListProperty<QObject>>();
+}
+
+void Flat::geometryChange(const QRectF& now, const QRectF& before) {
+  WorldNode::geometryChange(now, before);
+  _surface->setSize(now.size());
+}
+
+Vec2 Flat::WorldSize() const {
+  const Vec3 scale = WorldScale();
+  return {std::abs(Size().x * scale.x) / _pixelsPerUnit, std::abs(Size().y * scale.y) / _pixelsPerUnit};
+}
+
+bool Flat::IsFacing(const Camera& camera) const {
+  return QVector3D::dotProduct(Orientation() * QVector3D(0, 0, 1), ToQt(Position() - camera.Position())) >= 0;
+}
+
+bool Flat::Project(const Camera& camera, const QMatrix4x4& projection) {
+  if (_side != Side::Both && IsFacing(camera) != (_side == Side::Front)) return false;
+
+  QMatrix4x4 matrix = projection * WorldMatrix();
+  const float distance = matrix(3, 3);
+  if (distance < Camera::kNearestSeen) return false;
+  matrix.scale((_side == Side::Back ? -1 : 1) / _pixelsPerUnit, -1 / _pixelsPerUnit);
+  matrix.translate(-Size().x / 2, -Size().y / 2);
+
+  // With w = 1 at its centre, a flat that squarely faces the camera has a plain 2D transform.
+  const QTransform transform = (matrix / distance).toTransform();
+  if (!transform.isInvertible()) return false;
+  _projected->Set(transform);
+  return true;
+}
+
+}  // namespace marma

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QQmlListProperty>
+
+#include "platform/scene/WorldNode.h"
+
+namespace marma {
+
+class Camera;
+class ProjectedTransform;
+
+/// A rectangle on the board, centred on its position, that carries ordinary items: labels, pictures, layouts.
+/// `width` and `height` are the pixels that they are laid out in; `pixelsPerUnit` says how large that is in the world.
+class Flat : public WorldNode {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QQmlListProperty<QObject> content READ Content)
+  Q_PROPERTY(float pixelsPerUnit MEMBER _pixelsPerUnit)
+  Q_PROPERTY(Side side MEMBER _side)
+  Q_CLASSINFO("DefaultProperty", "content")
+
+ public:
+  /// From where it can be seen. A `Back` reads the right way round when its node is turned over.
+  enum class Side { Both, Front, Back };
+  Q_ENUM(Side)
+
+  explicit Flat(QQuickItem* parent = nullptr);
+  ~Flat() override;
+
+  QQuickItem* Body() override { return _surface; }
+  /// Its width and height in world units.
+  Vec2 WorldSize() const;
+  bool IsFacing(const Camera& camera) const;
+
+  /// Puts the content where the camera sees it; false if the camera does not see it.
+  virtual bool Project(const Camera& camera, const QMatrix4x4& projection);
+
+ protected:
+  float PixelsPerUnit() const { return _pixelsPerUnit; }
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
+ private:
+  QQmlListProperty<QObject> Content();
+
+  QQuickItem* _surface;
+  ProjectedTransform* _projected;
+  float _pixelsPerUnit = 100;
+  Side _side = Side::Both;
+};
+
+}  // namespace marma

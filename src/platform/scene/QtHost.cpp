@@ -1,0 +1,127 @@
+#include "platform/scene/QtHost.h"
+
+#include <QAbstractAnimation>
+#include <QDirIterator>
+#include <QFont>
+#include <QSurfaceFormat>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/scene/Convert.h"
+#include "platform/scene/Pictures.h"
+
+namespace marma {
+namespace {
+
+constexpr auto kModulesFolder = ":/qml";
+constexpr int kSamplesPerPixel = 4;
+
+QtHost* currentHost = nullptr;
+
+/// A warning about our QML or our use of Qt is a fault of ours. The desktop's own complaints are not.
+void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const bool aboutDesktop = QByteArray(context.category).startsWith("qt.qpa") || message.startsWith("QStandardPaths");
+  if (type == QtDebugMsg || type == QtInfoMsg || (aboutDesktop && type != QtFatalMsg)) {
+    Log::Info("{0}", FromQt(message));
+  } else {
+    Log::Error("{0}", FromQt(message));
+  }
+}
+
+std::unique_ptr<QGuiApplication> MakeApplication(QtHost::Drawing drawing) {
+  // One thread draws and plays, so that the frame clock alone decides what happens when.
+  qputenv("QSG_RENDER_LOOP", "basic");
+  qputenv("QML_DISABLE_DISK_CACHE", "1");
+  if (drawing == QtHost::Drawing::Off) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  QSurfaceFormat format;
+  format.setSamples(kSamplesPerPixel);
+  QSurfaceFormat::setDefaultFormat(format);
+
+  static char name[] = "marma";
+  static char* arguments[] = {name, nullptr};
+  static int count = 1;
+  auto application = std::make_unique<QGuiApplication>(count, arguments);
+  // Qt adopts the user's locale for the C library too, which would change how numbers are read and written.
+  std::setlocale(LC_NUMERIC, "C");
+  QGuiApplication::setFont(QFont(QStringList{"Noto Sans Arabic UI", "Noto Sans", "Noto Color Emoji"}));
+  return application;
+}
+
+}  // namespace
+
+/// Runs Qt's animations on the frame clock.
+class FrameAnimationDriver : public QAnimationDriver {
+ public:
+  FrameAnimationDriver() {
+    install();
+    _heartbeat.start();
+  }
+
+  qint64 elapsed() const override { return std::chrono::round<std::chrono::milliseconds>(_elapsed).count(); }
+
+  void Advance(Seconds delta) {
+    if (!isRunning()) return;
+    _elapsed += delta;
+    advance();
+  }
+
+ private:
+  /// While only pauses and timers run, Qt goes back to the wall clock. An endless animation prevents that.
+  class Heartbeat : public QAbstractAnimation {
+    int duration() const override { return -1; }
+    void updateCurrentTime(int) override {}
+  };
+
+  Seconds _elapsed{};
+  Heartbeat _heartbeat;
+};
+
+QtHost::QtHost(Drawing drawing) : _drawing(drawing) {
+  currentHost = this;
+  qInstallMessageHandler(ForwardToLog);
+  _application = MakeApplication(drawing);
+  _animations = std::make_unique<FrameAnimationDriver>();
+  _engine = std::make_unique<QQmlEngine>();
+  _engine->addImportPath(kModulesFolder);
+  _engine->addImageProvider(PictureProvider::kName, new PictureProvider(IsDrawing()));
+  IndexTemplates();
+}
+
+QtHost::~QtHost() {
+  qDeleteAll(_templates);
+  _engine.reset();
+  _animations.reset();
+  _application.reset();
+  qInstallMessageHandler(nullptr);
+  currentHost = nullptr;
+}
+
+QtHost& QtHost::Current() {
+  if (!currentHost) throw std::logic_error("There is no QtHost");
+  return *currentHost;
+}
+
+void QtHost::IndexTemplates() {
+  for (QDirIterator files(kModulesFolder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    const QFileInfo file = files.nextFileInfo();
+    if (_templateFiles.contains(file.baseName())) Log::Error("Two templates are named {0}", FromQt(file.baseName()));
+    _templateFiles.insert(file.baseName(), QUrl("qrc" + file.filePath()));
+  }
+}
+
+QQmlComponent& QtHost::Template(const QString& name) {
+  if (!_templateFiles.contains(name)) throw std::runtime_error("There is no template " + FromQt(name) + ".qml");
+  QQmlComponent*& component = _templates[name];
+  if (!component) component = new QQmlComponent(_engine.get(), _templateFiles[name]);
+  return *component;
+}
+
+void QtHost::AdvanceAnimations(Seconds delta) {
+  // Qt starts an animation through a posted call.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  _animations->Advance(delta);
+}
+
+}  // namespace marma

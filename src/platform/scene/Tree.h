@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QQuickItem>
+#include <string>
+#include <vector>
+
+namespace marma {
+
+class Node;
+
+/// Draws a node's children somewhere else in Qt's item tree, as the board does to sort them by depth.
+class Surface : public QQuickItem {
+  Q_OBJECT
+
+ public:
+  explicit Surface(Node& owner);
+  Node& Owner() const { return _owner; }
+
+ private:
+  Node& _owner;
+};
+
+/// The scene's tree as the game sees it: Qt's item tree, with what is on a surface back under its owner.
+namespace Tree {
+
+QQuickItem* ParentOf(const QQuickItem& item);
+QList<QQuickItem*> ChildrenOf(QQuickItem& item);
+/// Whether `item` is `ancestor` or lies below it.
+bool IsWithin(const QQuickItem& item, const QQuickItem& ancestor);
+/// `root` and all below it, parents before their children.
+std::vector<QQuickItem*> Flatten(QQuickItem& root);
+/// The nearest nodes below `item`.
+std::vector<Node*> NodesBelow(QQuickItem& item);
+/// The names from the root down to `item`, joined by slashes, for messages.
+std::string PathOf(const QQuickItem& item);
+
+}  // namespace Tree
+
+/// Brings the layouts of `item` and all below it up to date now, so that they can be measured before the next draw.
+void UpdateLayout(QQuickItem& item);
+
+}  // namespace marma

@@ -1,0 +1,153 @@
+#include "platform/net/UdpTransport.h"
+
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace marma {
+namespace {
+
+constexpr int kChannels = 1;
+/// Room for the relay's few bytes around a message.
+constexpr std::size_t kMaxPacketSize = kMaxMessageSize + 64;
+/// How much may wait for one peer, each way.
+constexpr std::size_t kMaxQueuedBytes = 512 * 1024;
+/// What a queued packet costs beyond its bytes, so that a flood of tiny ones counts too.
+constexpr std::size_t kPacketOverhead = 128;
+/// ENet's own guess of half a second makes a lost handshake slow to repeat.
+constexpr enet_uint32 kFirstRoundTripMs = 100;
+
+std::optional<ENetAddress> Resolve(const NetworkAddress& address) {
+  ENetAddress resolved{.port = address.port};
+  if (enet_address_set_host(&resolved, address.host.c_str()) != 0) return std::nullopt;
+  return resolved;
+}
+
+ENetHost* CreateHost(const ENetAddress* address, int maxPeers) {
+  static const bool initialized = enet_initialize() == 0;
+  return initialized ? enet_host_create(address, maxPeers, kChannels, 0, 0) : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<UdpTransport> UdpTransport::Listen(const NetworkAddress& address, int maxPeers, Timeout timeout) {
+  const auto local = Resolve(address);
+  ENetHost* host = local ? CreateHost(&*local, maxPeers) : nullptr;
+  return std::unique_ptr<UdpTransport>(host ? new UdpTransport(*host, timeout) : nullptr);
+}
+
+std::unique_ptr<UdpTransport> UdpTransport::Connect(const NetworkAddress& address, Timeout timeout) {
+  const auto remote = Resolve(address);
+  ENetHost* host = remote ? CreateHost(nullptr, 1) : nullptr;
+  if (!host) throw NetworkError("Cannot open a connection to " + address.host + ".");
+  std::unique_ptr<UdpTransport> transport(new UdpTransport(*host, timeout));
+  ENetPeer* peer = enet_host_connect(host, &*remote, kChannels, 0);
+  if (!peer) throw std::bad_alloc();
+  transport->Adopt(*peer);
+  return transport;
+}
+
+UdpTransport::UdpTransport(ENetHost& host, Timeout timeout) : _host(&host), _timeout(timeout), _slots(host.peerCount) {
+  host.maximumPacketSize = kMaxPacketSize;
+  host.maximumWaitingData = kMaxQueuedBytes;
+}
+
+UdpTransport::~UdpTransport() {
+  for (ENetPeer& peer : std::span(_host->peers, _host->peerCount)) enet_peer_disconnect_now(&peer, 0);
+  enet_host_destroy(_host);
+}
+
+std::uint16_t UdpTransport::Port() const {
+  return _host->address.port;
+}
+
+std::optional<TransportEvent> UdpTransport::Wait(Timeout limit) {
+  using enum TransportEventKind;
+  if (!_overflowed.empty()) {
+    const PeerId peer = _overflowed.front();
+    _overflowed.pop_front();
+    return TransportEvent{Disconnect, peer};
+  }
+
+  ENetEvent event;
+  if (enet_host_service(_host, &event, limit.count()) <= 0) return std::nullopt;
+  const Slot& slot = SlotOf(*event.peer);
+  if (event.type == ENET_EVENT_TYPE_CONNECT) {
+    if (_closed) {
+      enet_peer_disconnect_now(event.peer, 0);
+      return std::nullopt;
+    }
+    if (!slot.id) Adopt(*event.peer);
+    return TransportEvent{Connect, slot.id};
+  }
+
+  TransportEvent result{Data, slot.id};
+  if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+    result.data.assign(event.packet->data, event.packet->data + event.packet->dataLength);
+    enet_packet_destroy(event.packet);
+  } else {
+    result.kind = Disconnect;
+    Release(slot.id);
+  }
+  return result.peer ? std::optional(std::move(result)) : std::nullopt;
+}
+
+void UdpTransport::Send(PeerId peer, ByteView message) {
+  const auto found = _peers.find(peer);
+  if (found == _peers.end()) return;
+  std::size_t& queued = SlotOf(*found->second).unacknowledgedBytes;
+  if (queued > kMaxQueuedBytes) {
+    enet_peer_disconnect_now(Release(peer), 0);
+    _overflowed.push_back(peer);
+    return;
+  }
+
+  ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (!packet) throw std::bad_alloc();
+  queued += packet->dataLength + kPacketOverhead;
+  packet->userData = &queued;
+  packet->freeCallback = [](ENetPacket* done) {
+    *static_cast<std::size_t*>(done->userData) -= done->dataLength + kPacketOverhead;
+  };
+  if (enet_peer_send(found->second, 0, packet) != 0) enet_packet_destroy(packet);
+}
+
+void UdpTransport::Flush() {
+  enet_host_flush(_host);
+}
+
+void UdpTransport::Disconnect(PeerId peer) {
+  if (ENetPeer* leaving = Release(peer)) enet_peer_disconnect_later(leaving, 0);
+}
+
+void UdpTransport::Close() {
+  _closed = true;
+  while (!_peers.empty()) Disconnect(_peers.begin()->first);
+  Flush();
+}
+
+bool UdpTransport::IsIdle() const {
+  return std::ranges::all_of(std::span(_host->peers, _host->peerCount),
+                             [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTED; });
+}
+
+void UdpTransport::Adopt(ENetPeer& peer) {
+  enet_peer_timeout(&peer, 0, _timeout.count(), _timeout.count());
+  peer.roundTripTime = std::min(peer.roundTripTime, kFirstRoundTripMs);
+  SlotOf(peer).id = ++_lastPeer;
+  _peers[_lastPeer] = &peer;
+}
+
+UdpTransport::Slot& UdpTransport::SlotOf(const ENetPeer& peer) {
+  return _slots[&peer - _host->peers];
+}
+
+ENetPeer* UdpTransport::Release(PeerId peer) {
+  const auto entry = _peers.extract(peer);
+  if (entry.empty()) return nullptr;
+  SlotOf(*entry.mapped()).id = 0;
+  return entry.mapped();
+}
+
+}  // namespace marma

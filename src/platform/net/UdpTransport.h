@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/net/Transport.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace marma {
+
+/// Reliable UDP on one socket. Its time-outs run in real time, whatever the frame clock does.
+class UdpTransport final : public Transport {
+ public:
+  using Timeout = std::chrono::milliseconds;
+
+  /// Port 0 takes a free one. Null when the address cannot be had.
+  static std::unique_ptr<UdpTransport> Listen(const NetworkAddress& address, int maxPeers, Timeout timeout);
+  /// The first event is `Connect`, or `Disconnect` if nobody answers.
+  static std::unique_ptr<UdpTransport> Connect(const NetworkAddress& address, Timeout timeout);
+  ~UdpTransport() override;
+
+  [[nodiscard]] std::uint16_t Port() const;
+
+  std::optional<TransportEvent> Poll() override { return Wait({}); }
+  /// `Poll` for a thread that has nothing else to do.
+  std::optional<TransportEvent> Wait(Timeout limit);
+  void Send(PeerId peer, ByteView message) override;
+  void Flush() override;
+  void Disconnect(PeerId peer) override;
+  void Close() override;
+  [[nodiscard]] bool IsIdle() const override;
+
+ private:
+  struct Slot {
+    PeerId id = 0;  ///< 0 while the slot is free or hanging up.
+    std::size_t unacknowledgedBytes = 0;
+  };
+
+  UdpTransport(_ENetHost& host, Timeout timeout);
+  void Adopt(_ENetPeer& peer);
+  Slot& SlotOf(const _ENetPeer& peer);
+  _ENetPeer* Release(PeerId peer);
+
+  _ENetHost* _host;
+  Timeout _timeout;
+  std::vector<Slot> _slots;
+  std::map<PeerId, _ENetPeer*> _peers;
+  std::deque<PeerId> _overflowed;
+  PeerId _lastPeer = 0;
+  bool _closed = false;
+};
+
+}  // namespace marma

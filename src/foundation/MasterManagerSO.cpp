@@ -31,26 +31,46 @@ struct MasterSO {
   }
 };
 
-MasterSO& Master() { return SingletonAsset<MasterSO>::Instance(); }
+MasterSO& Master() {
+  return SingletonAsset<MasterSO>::Instance();
+}
 
 }  // namespace
 
-MatchSettingsSO& MasterManagerSO::matchSettingsSO() { return Master().matchSettings; }
+MatchSettingsSO& MasterManagerSO::matchSettingsSO() {
+  return Master().matchSettings;
+}
 
-MatchAnimationSettingsSO& MasterManagerSO::matchAnimationSettingsSO() { return Master().matchAnimationSettings; }
+MatchAnimationSettingsSO& MasterManagerSO::matchAnimationSettingsSO() {
+  return Master().matchAnimationSettings;
+}
 
-TagsListSO& MasterManagerSO::tagsListSO() { return Master().tagsList; }
+TagsListSO& MasterManagerSO::tagsListSO() {
+  return Master().tagsList;
+}
 
-SetsImagesSO& MasterManagerSO::setsImagesSO() { return Master().setsImages; }
+SetsImagesSO& MasterManagerSO::setsImagesSO() {
+  return Master().setsImages;
+}
 
-AppSettingsSO& MasterManagerSO::appSettingsSO() { return Master().appSettings; }
+AppSettingsSO& MasterManagerSO::appSettingsSO() {
+  return Master().appSettings;
+}
 
-AdditiveScenesSO& MasterManagerSO::AdditiveScenesSO() { return Master().additiveScenes; }
+AdditiveScenesSO& MasterManagerSO::AdditiveScenesSO() {
+  return Master().additiveScenes;
+}
 
-AvatarsSO& MasterManagerSO::AvatarsSO() { return Master().avatars; }
+AvatarsSO& MasterManagerSO::AvatarsSO() {
+  return Master().avatars;
+}
 
-ShopSO& MasterManagerSO::ShopSO() { return Master().shop; }
+ShopSO& MasterManagerSO::ShopSO() {
+  return Master().shop;
+}
 
-IconsSO& MasterManagerSO::IconsSO() { return Master().icons; }
+IconsSO& MasterManagerSO::IconsSO() {
+  return Master().icons;
+}
 
 }  // namespace marma

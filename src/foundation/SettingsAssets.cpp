@@ -27,16 +27,28 @@ void TagsListSO::Fields(JsonFields& field) {
   field("level2Tags", level2Tags);
 }
 
-void SetsImagesSO::Fields(JsonFields& field) { field("setsImages", setsImages); }
+void SetsImagesSO::Fields(JsonFields& field) {
+  field("setsImages", setsImages);
+}
 
-void AppSettingsSO::Fields(JsonFields& field) { field("appVersion", appVersion); }
+void AppSettingsSO::Fields(JsonFields& field) {
+  field("appVersion", appVersion);
+}
 
-void AdditiveScenesSO::Fields(JsonFields& field) { field("additiveScenes", additiveScenes); }
+void AdditiveScenesSO::Fields(JsonFields& field) {
+  field("additiveScenes", additiveScenes);
+}
 
-void AvatarsSO::Fields(JsonFields& field) { field("avatarsDic", avatarsDic); }
+void AvatarsSO::Fields(JsonFields& field) {
+  field("avatarsDic", avatarsDic);
+}
 
-void ShopSO::Fields(JsonFields& field) { field("spritesDictionary", spritesDictionary); }
+void ShopSO::Fields(JsonFields& field) {
+  field("spritesDictionary", spritesDictionary);
+}
 
-void IconsSO::Fields(JsonFields& field) { field("iconsDictionary", iconsDictionary); }
+void IconsSO::Fields(JsonFields& field) {
+  field("iconsDictionary", iconsDictionary);
+}
 
 }  // namespace marma

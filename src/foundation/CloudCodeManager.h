@@ -9,27 +9,32 @@
 /// the economy's records are declared beside those records.
 namespace marma::CloudCodeManager {
 
-/// Answers the reply's JSON text. `arguments` is an object or a record; null sends none at all. A refusal or a missing
-/// connection is a `ServerFunctionError`.
-Task<std::string> CallForText(std::string_view module, std::string_view function, const Json& arguments = {});
+namespace detail {
+Task<Json> Send(std::string_view module, std::string_view function, const Json& arguments);
+Task<Json> WithPlainError(Task<Json> call);
 
-/// The same, but a failure of the service arrives as a plain error whose message begins with "Error: ".
-Task<std::string> CallWithPlainError(std::string_view module, std::string_view function, const Json& arguments = {});
-
-/// Reads a reply; members that `Reply` does not declare are ignored.
 template <class Reply>
-Task<Reply> Parse(Task<std::string> reply) {
-  const std::string text = co_await reply;
-  co_return FromJson<Reply>(text);
+Task<Reply> Read(Task<Json> call) {
+  const Json reply = co_await std::move(call);
+  co_return reply.As<Reply>();
+}
+}  // namespace detail
+
+/// `arguments` is an object or a record; null sends none at all. Members that `Reply` does not declare are ignored.
+/// A refusal or a missing connection is a `ServerFunctionError`, an unreadable reply a `JsonError`.
+template <class Reply = Json>
+Task<Reply> Call(std::string_view module, std::string_view function, const Json& arguments = {}) {
+  return detail::Read<Reply>(detail::Send(module, function, arguments));
 }
 
+/// The same, but a failure of the service arrives as a plain error whose message begins with "Error: ".
 template <class Reply>
-Task<Reply> Call(std::string_view module, std::string_view function, const Json& arguments = {}) {
-  return Parse<Reply>(CallForText(module, function, arguments));
+Task<Reply> CallWithPlainError(std::string_view module, std::string_view function, const Json& arguments = {}) {
+  return detail::Read<Reply>(detail::WithPlainError(detail::Send(module, function, arguments)));
 }
 
 /// Answers the JSON text of a `Response`.
-Task<std::string> AddCurrency(const std::string& currencyID, int amount);
+Task<std::string> AddCurrency(std::string currencyID, int amount);
 Task<> InitializeNewPlayer(std::string playerId);
 Task<> ClaimStartedBundle(std::string purchaseId, std::string avatar);
 

@@ -11,6 +11,8 @@ namespace marma {
 
 /// Which of the synthesiser's clips each sound effect plays.
 struct SoundClipsSO {
+  static constexpr std::string_view kFile = "sound-clips.json";
+
   SerializableDictionary<SoundClip, std::string> audioClipsDictionary;
 
   /// Throws for an effect that has no entry.

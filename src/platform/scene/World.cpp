@@ -66,7 +66,10 @@ class Projector {
 
   void Visit(WorldNode& node, qreal opacity) {
     auto* flat = qobject_cast<Flat*>(&node);
-    if (flat && !flat->Project(_camera, _projection)) return;
+    if (flat && !flat->Project(_camera, _projection)) {
+      flat->Body()->setVisible(false);
+      return;
+    }
 
     _ranks.push_back({node.SortingOrder(), _ranks.empty() ? Nearness(node) : 0, _listed++});
     if (flat) {

@@ -1,0 +1,170 @@
+#include "platform/scene/Pointer.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/World.h"
+#include "tests/support/scene/SceneTest.h"
+
+namespace marma::testing {
+namespace {
+
+MATCHER_P(IsNear, expected, "") {
+  return (arg - expected).Length() < 0.01f;
+}
+
+class BoardTest : public SceneTest {
+ protected:
+  void LoadBoard(const std::string& things, const std::string& interface = {}) {
+    Load(R"(import Marma.SceneTests
+      Node {
+        anchors.fill: parent
+        World {
+          anchors.fill: parent
+          camera: Camera { localPosition: "0,0,-12" }
+          )" +
+         things + "\n}\n" + interface + "}");
+    for (Collider* collider : stage.Root().FindAll<Collider>()) {
+      collider->Touch().Tapped.Subscribe(stage, [this, collider] { tapped.push_back(collider->Parent()->Name()); });
+    }
+  }
+
+  static Vec2 OnScreen(Vec3 worldPoint) { return Camera::Main()->WorldToScreen(worldPoint).XY(); }
+
+  std::vector<std::string> tapped;
+};
+
+TEST_F(BoardTest, ATapHitsACardTiltedInPerspective) {
+  LoadBoard(R"(TestCard { objectName: "card"; localPosition: "0.2,2,-4"; localRotation: "55,25,20" })");
+  const auto& card = Get<WorldNode>("card");
+  for (const Vec3 corner : {Vec3{1, 1.4f}, Vec3{-1, 1.4f}, Vec3{1, -1.4f}, Vec3{-1, -1.4f}}) {
+    tapped.clear();
+    player.TapAt(OnScreen(card.ToWorld(corner * 1.03f)));
+    EXPECT_THAT(tapped, IsEmpty());
+    player.TapAt(OnScreen(card.ToWorld(corner * 0.97f)));
+    EXPECT_THAT(tapped, ElementsAre("card"));
+  }
+}
+
+TEST_F(BoardTest, ATurnedCardShowsItsBack) {
+  LoadBoard(R"(TestCard { objectName: "card"; localScale: "1,1,0" })");
+  for (const auto& [turn, front] : {std::pair{Vec3{0, 80, 0}, true}, {{0, -180, 0}, false}, {{100, 0, 0}, false}}) {
+    Get("card").SetRotation(turn);
+    EXPECT_EQ(player.Sees("card/Front"), front);
+    EXPECT_EQ(player.Sees("card/Back"), !front);
+  }
+}
+
+TEST_F(BoardTest, OrderBeatsDepthAndDepthBeatsTheTree) {
+  LoadBoard(R"(
+    WorldNode { TestCard { objectName: "near"; localPosition: "0,0,-1" } }
+    WorldNode { TestCard { objectName: "far" } })");
+  const auto tapMiddle = [&] { player.TapAt(OnScreen({})); };
+  tapMiddle();
+  Get<WorldNode>("far").SetSortingOrder(1);
+  tapMiddle();
+  ExtensionMethods::DisableColliders(std::array{&Get("far")});
+  tapMiddle();
+  Get("near").SetActive(false);
+  tapMiddle();
+  EXPECT_THAT(tapped, ElementsAre("near", "far", "near"));
+  EXPECT_EQ(Collider::At({0, 0}), nullptr);
+  Get("near").SetActive(true);
+  EXPECT_NE(Collider::At({0.9f, 1.3f}), nullptr);
+  EXPECT_EQ(Collider::At({1.1f, 0}), nullptr);
+}
+
+TEST_F(BoardTest, ANewParentKeepsTheWorldPose) {
+  LoadBoard(R"(
+    Sprite { objectName: "slot"; localPosition: "3,1,2"; localRotation: "10,20,30"; uniformScale: 2 }
+    TestCard { objectName: "card"; localPosition: "-1,2,0"; localRotation: "0,30,15" })");
+  auto& card = Get<WorldNode>("card");
+  const Vec3 corner = card.ToWorld({1, 1.4f});
+  card.SetParent(&Get("slot"));
+  EXPECT_EQ(card.Parent(), &Get("slot"));
+  EXPECT_THAT(card.ToWorld({1, 1.4f}), IsNear(corner));
+  EXPECT_THAT(card.Rotation(), IsNear(Vec3{0, 30, 15}));
+  player.Tap("slot/card");
+  card.SetParent(nullptr);
+  Get("slot").Destroy();
+  player.Tap("card");
+  EXPECT_THAT(card.LocalPosition(), IsNear(Vec3{-1, 2, 0}));
+  EXPECT_EQ(tapped.size(), 2);
+}
+
+TEST_F(BoardTest, TheCameraConvertsBothWays) {
+  LoadBoard("");
+  Camera& camera = *Camera::Main();
+  camera.SetFieldOfView(90);
+  EXPECT_THAT(camera.WorldToScreen({0, 12, 0}), IsNear(Vec3{ScreenSize().x / 2, ScreenSize().y, 12}));
+  camera.SetRect({0, 0, 1, 0.5});
+  EXPECT_THAT(OnScreen({0, 12, 0}), IsNear(ScreenSize() / 2));
+  camera.SetRotation({-20, 10, 5});
+  const Vec3 point{1, 2, 3};
+  EXPECT_THAT(camera.ScreenToWorld(camera.WorldToScreen(point)), IsNear(point));
+  EXPECT_THAT(camera.ScreenToPlane(OnScreen(point), 3), IsNear(point));
+}
+
+TEST_F(BoardTest, APressedColliderKeepsTheFingerOverTheInterface) {
+  LoadBoard(R"(TestCard { objectName: "card" })", R"(TouchArea { objectName: "bar"; width: 1284; height: 300 })");
+  TouchArea& touch = Get<Collider>().Touch();
+  int drags = 0;
+  std::vector<bool> overInterface;
+  touch.Dragged.Subscribe(stage, [&] { ++drags; });
+  for (Event<>* event : {&Pointer::Current().Pressed, &touch.Released}) {
+    event->Subscribe(stage, [&] { overInterface.push_back(Pointer::Current().IsOverInterface()); });
+  }
+  player.Drag("card", "bar");
+  EXPECT_GT(drags, 10);
+  EXPECT_THAT(overInterface, ElementsAre(false, true));
+  EXPECT_THAT(tapped, IsEmpty());
+}
+
+TEST_F(BoardTest, AHoleInTheInverseMaskPassesATouch) {
+  LoadBoard(R"(TestCard { objectName: "lit" } TestCard { objectName: "dark"; localPosition: "0,4,0" })", R"(
+    InverseMask {
+      objectName: "shade"; anchors.fill: parent; opacity: 0.7
+      Rectangle { anchors.centerIn: parent; width: 460; height: 620; radius: 60 }
+    })");
+  player.Tap("lit");
+  player.TapAt(OnScreen({0, 4, 0}));
+  EXPECT_THAT(tapped, ElementsAre("lit"));
+  player.Snap("scene-inverse-mask");
+
+  player.patience = 1s;
+  EXPECT_THAT([&] { player.Tap("dark"); }, ThrowsMessage<std::runtime_error>(HasSubstr("shade")));
+}
+
+TEST_F(BoardTest, AFanOfCardsIsDrawnWithEveryEffect) {
+  LoadBoard(
+      R"(
+    Sprite { picture: "cosmetics/STADIUM_PLAYGROUND__DEFAULT0"; pixelsPerUnit: 150; localPosition: "0,0,1" }
+    Sprite { picture: "fx/card_glow"; tint: "gold"; pixelsPerUnit: 250; localPosition: "2,3.5,0.1" }
+    TestCard { localPosition: "2,3.5,0"; localRotation: "0,180,0" }
+    TestCard { localPosition: "-2,3.5,-1"; localRotation: "20,50,0"; art: "K2"; pattern: "EpicKnowledge" }
+    TestCard { localPosition: "-1.8,0,0"; whole: 0.5 }
+    WorldNode {
+      localPosition: "0,-3.2,-2"; localRotation: "25,0,0"
+      Repeater {
+        model: 5
+        TestCard {
+          objectName: "hand" + index; art: "T" + (index + 1); pattern: "EpicTactical"
+          sortingOrder: index
+          localPosition: Qt.vector3d((index - 2) * 0.8, -0.12 * (index - 2) ** 2, 0)
+          localRotation: Qt.vector3d(0, 0, (2 - index) * 10)
+        }
+      }
+    }
+    Trail { objectName: "trail"; startColor: "orange"; endColor: "#00ff0000"; time: 0.5; sortingOrder: 9
+      Sprite { picture: "icons/ball"; pixelsPerUnit: 200; sortingOrder: 10 }
+    }
+    Flat { localPosition: "0,2,-1"; Particles { picture: "fx/star"; tint: "gold"; burst: 40; speed: 250 } })",
+      R"(Mask { x: 540; y: 60; width: 200; height: 200; picture: "fx/star"; Rectangle { anchors.fill: parent; color: "red" } })");
+  for (float step = 0; step < 24; ++step) {
+    Get("trail").SetPosition({step / 10, std::sin(step / 6), 0});
+    player.Step();
+  }
+  player.Snap("scene-fan");
+  for (int card = 0; card < 5; ++card) player.Tap("hand" + std::to_string(card));
+  EXPECT_THAT(tapped, ElementsAre("hand0", "hand1", "hand2", "hand3", "hand4"));
+}
+
+}  // namespace
+}  // namespace marma::testing

@@ -1,0 +1,6 @@
+import Marma.SceneTests
+
+Probe {
+    objectName: "First"
+    friends: []
+}

@@ -6,6 +6,22 @@
 namespace marma {
 namespace {
 
+/// Qt sends a request again when its connection closes without a reply, though the server may have acted on it. A
+/// body that cannot be rewound is the one thing that stops it.
+class OneShotBody final : public QIODevice {
+ public:
+  explicit OneShotBody(std::string bytes) : _bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+  qint64 size() const override { return std::ssize(_bytes); }
+  bool reset() override { return false; }
+
+ private:
+  qint64 readData(char* data, qint64 maxSize) override { return _bytes.copy(data, maxSize, pos()); }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+  std::string _bytes;
+};
+
 QNetworkRequest ToQt(const HttpRequest& request) {
   const QUrl url(QString::fromStdString(request.url), QUrl::StrictMode);
   if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
@@ -24,8 +40,9 @@ QNetworkRequest ToQt(const HttpRequest& request) {
 }  // namespace
 
 Task<HttpResponse> QtHttpTransport::Exchange(HttpRequest request) {
-  const QPointer reply = _network.sendCustomRequest(ToQt(request), QByteArray::fromStdString(request.method),
-                                                    QByteArray::fromStdString(request.body));
+  auto body = std::make_unique<OneShotBody>(std::move(request.body));
+  const QPointer reply = _network.sendCustomRequest(ToQt(request), request.method.c_str(), body.get());
+  body.release()->setParent(reply);
   const ScopeExit release([reply] {
     if (!reply) return;
     reply->abort();

@@ -1,0 +1,100 @@
+#include <regex>
+
+#include "platform/core/Encoding.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Text.h"
+#include "server/api/Content.h"
+#include "tests/support/server/TestServer.h"
+
+namespace marma::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Filled(const std::string& pattern, const std::string& value) {
+  return std::regex_replace(pattern, std::regex(R"(\{\w+\})"), value);
+}
+
+TEST(Api, EveryRouteButTheOpenOnesNeedsALiveToken) {
+  TestServer server;
+  const auto player = server.NewPlayer();
+  server.Advance(server::kAccessTokenLifetime);
+
+  std::set<std::string> open;
+  for (const auto& route : server.Backend().Routes().Routes()) {
+    for (const std::string& token : {std::string(), player.accessToken, player.sessionToken}) {
+      const auto response = server.Backend().Handle({route.method, Filled(route.pattern, "x"), "", "Bearer " + token});
+      if (response.status != 401) open.insert(route.pattern);
+    }
+  }
+  EXPECT_THAT(open, UnorderedElementsAre("/healthz", "/question/filter", "/v1/auth/anonymous", "/v1/collector/batch",
+                                         "/v1/auth/platforms/{provider}", "/v1/collector/source"));
+}
+
+TEST(Api, NoInputMakesARouteFail) {
+  TestServer server;
+  const auto player = server.NewPlayer();
+  std::vector<std::string> bodies{"", "{", "null", "[]", "7", "\"text\"", "{}", "\xff\xfe", std::string(5000, '[')};
+  for (const char* value : {"null", "-1", "1e400", "99999999999", "\"\"", R"("a\u0000b")", "[[]]", R"({"a":{}})"}) {
+    std::string body = "{";
+    for (const char* name :
+         {"name", "sessionToken", "lobbyId", "lobbyCode", "questionRequest", "events", "version", "data", "playerData",
+          "tags", "s1", "maxPlayers", "amount", "currencyId", "packId", "matchState"}) {
+      body += fmt::format("\"{0}\":{1},", name, value);
+    }
+    body.back() = '}';
+    bodies.push_back(body);
+  }
+  for (const auto& route : server.Backend().Routes().Routes()) {
+    for (const char* step : {"x", "%00", "%ff%", "'--", "wins_bucket?limit=-1&keys=,,"}) {
+      for (const std::string& body : bodies) {
+        const server::Request request{route.method, Filled(route.pattern, step), body, "Bearer " + player.accessToken};
+        const auto response = server.Backend().Handle(request);
+        ASSERT_LT(response.status, 500) << request.target << " " << body;
+        if (response.status != 200) {
+          ASSERT_TRUE(Json::Parse(response.body)["code"].IsInteger());
+        }
+      }
+      if (route.pattern.find('{') == std::string::npos) break;
+    }
+  }
+}
+
+TEST(Api, LimitsTheSizeOfABodyPackedOrNot) {
+  TestServer server;
+  const std::string huge = "{}" + std::string(server::kMaxBodySize, ' ');
+  EXPECT_EQ(server.Backend().Handle({"POST", "/question/filter", huge}).status, 413);
+  EXPECT_EQ(server.Backend().Handle({"POST", "/question/filter", Gzip(huge), "", "gzip"}).status, 400);
+  EXPECT_EQ(server.Backend().Handle({"POST", "/question/filter", Gzip("{}"), "", "gzip"}).status, 200);
+}
+
+TEST(Api, LimitsEachPlayersRateAndSaysHowLongToWait) {
+  TestServer server([](auto& options) { options.requestsPerSecond = 2; });
+  const auto greedy = server.NewPlayer();
+  const auto other = server.NewPlayer();
+  for (int i = 0; i < 20; ++i) greedy.Ok("GET", "/v1/auth/player");
+
+  const Reply refused = greedy.Send("GET", "/v1/auth/player");
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_EQ(other.Send("GET", "/v1/auth/player").status, 200);
+  server.Advance(std::chrono::seconds(refused.body["retryAfter"].As<int>()));
+  EXPECT_EQ(greedy.Send("GET", "/v1/auth/player").status, 200);
+}
+
+TEST(Api, BadContentStopsTheStartAndIsNamed) {
+  const std::pair<const char*, const char*> faults[] = {
+      {"remote-config/Decks.json", "[1,"},
+      {"leaderboards.json", R"([{"id":"wins_bucket","seasonDays":0}])"},
+      {"questions.json", R"([{"_id":"q","question":"?","answer":["only"],"tags":[0]}])"},
+  };
+  for (const auto& [file, text] : faults) {
+    const TemporaryFolder content;
+    fs::copy(ContentPath("server"), content.Path(), fs::copy_options::recursive);
+    WriteFileAtomically(content.Path() / file, text);
+    EXPECT_THAT([&] { TestServer([&](auto& options) { options.content = content.Path(); }); },
+                ThrowsMessage<server::ContentError>(HasSubstr(file)));
+  }
+}
+
+}  // namespace
+}  // namespace marma::testing

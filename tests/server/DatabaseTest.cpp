@@ -1,0 +1,79 @@
+#include <thread>
+
+#include "server/store/Database.h"
+#include "server/store/Migrations.h"
+#include "tests/support/server/TestDatabase.h"
+
+namespace marma::testing {
+namespace {
+
+using namespace server;
+
+class DatabaseTest : public Test {
+ protected:
+  DatabaseTest() {
+    database.Write([](Transaction& db) { db.Execute("CREATE TABLE t (name TEXT PRIMARY KEY, n BIGINT, note TEXT)"); });
+  }
+
+  int Sum() {
+    int sum = 0;
+    database.Read([&](Transaction& db) { sum = *db.One<int>("SELECT COALESCE(SUM(n), 0) FROM t"); });
+    return sum;
+  }
+
+  TestDatabase place;
+  Database database{place.Location()};
+};
+
+TEST_F(DatabaseTest, ValuesComeBackAsTheyWentIn) {
+  using Row = std::tuple<std::string, std::int64_t, std::optional<std::string>>;
+  const std::vector<Row> rows{{"'); DROP TABLE t; -- ? :p0", -5, std::nullopt}, {"b", 1LL << 60, ""}, {"مرمى", 0, "x"}};
+  database.Write([&](Transaction& db) {
+    for (const auto& [name, n, note] : rows) EXPECT_EQ(db.Execute("INSERT INTO t VALUES (?, ?, ?)", name, n, note), 1);
+    EXPECT_THAT((db.All<std::string, std::int64_t, std::optional<std::string>>("SELECT name, n, note FROM t")),
+                UnorderedElementsAreArray(rows));
+    EXPECT_EQ(db.Execute("UPDATE t SET n = 1 WHERE n < ?", 1), 2);
+    EXPECT_EQ(db.Execute("UPDATE t SET n = 1 WHERE n < ?", 1), 0);
+    EXPECT_EQ(db.One<int>("DELETE FROM t WHERE name = ? RETURNING n", "مرمى"), 1);
+    EXPECT_EQ(db.One<int>("DELETE FROM t WHERE name = ? RETURNING n", "مرمى"), std::nullopt);
+  });
+}
+
+TEST_F(DatabaseTest, AFailedTransactionLeavesNothingAndTheNextOneWorks) {
+  const auto insert = [](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES (?, 1)", "a"); };
+  EXPECT_ANY_THROW(database.Write([&](Transaction& db) {
+    insert(db);
+    insert(db);
+  }));
+  EXPECT_EQ(Sum(), 0);
+  database.Write(insert);
+  EXPECT_EQ(Sum(), 1);
+}
+
+TEST_F(DatabaseTest, LocksSerialiseWritersEvenWhenTakenInOppositeOrders) {
+  database.Write([](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('a', 0)"); });
+  Database second(place.Location());
+  const auto increment = [](Database& through, const char* first, const char* then) {
+    through.Write([&](Transaction& db) {
+      db.Lock("player", first);
+      std::this_thread::sleep_for(50ms);
+      db.Lock("player", then);
+      db.Execute("UPDATE t SET n = ?", *db.One<int>("SELECT n FROM t") + 1);
+    });
+  };
+  {
+    const std::jthread other([&] { increment(second, "b", "a"); });
+    increment(database, "a", "b");
+  }
+  EXPECT_EQ(Sum(), 2);
+}
+
+TEST_F(DatabaseTest, MigratesOnceAndRefusesASchemaFromTheFuture) {
+  Migrate(database);
+  Migrate(database);
+  database.Write([](Transaction& db) { db.Execute("INSERT INTO migrations (name) VALUES ('teleporters')"); });
+  EXPECT_THAT([&] { Migrate(database); }, ThrowsMessage<std::runtime_error>(HasSubstr("teleporters")));
+}
+
+}  // namespace
+}  // namespace marma::testing

@@ -1,0 +1,72 @@
+#include <semaphore>
+#include <thread>
+
+#include "server/http/HttpServer.h"
+#include "tests/support/server/HttpConnection.h"
+
+namespace marma::testing {
+namespace {
+
+using namespace server;
+
+const Endpoint kAnyPort{"127.0.0.1", 0};
+
+Response Echo(const Request& request) {
+  return {200, Json::Object({{"target", request.target}, {"body", request.body}, {"peer", request.peer}}).Dump()};
+}
+
+TEST(HttpServer, AnswersRequestAfterRequestOnOneConnection) {
+  const HttpServer server(kAnyPort, Echo);
+  HttpConnection connection(server.Port());
+  EXPECT_EQ(connection.Send("POST", "/a?b=c", 7)->body.Dump(), R"({"target":"/a?b=c","body":"7","peer":"127.0.0.1"})");
+  connection.Write("GET / HTTP/1.1\r\nX-Forwarded-For: 6.6.6.6, 10.0.0.7\r\n\r\n");
+  EXPECT_EQ(connection.Read()->body["peer"], Json("10.0.0.7"));
+}
+
+TEST(HttpServer, RefusesWhatIsTooLargeOrNotHttpAndHangsUp) {
+  const HttpServer server(kAnyPort, Echo);
+  const std::pair<std::string, int> cases[] = {
+      {"POST / HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n" + std::string(50'000, 'x'), 413},
+      {"GET / HTTP/1.1\r\nCookie: " + std::string(20'000, 'x') + "\r\n\r\n", 431},
+      {"\x16\x03\x01 hello\r\n\r\n", 400},
+  };
+  for (const auto& [bytes, status] : cases) {
+    HttpConnection connection(server.Port());
+    connection.Write(bytes);
+    EXPECT_EQ(connection.Read().value().status, status);
+    EXPECT_FALSE(connection.Read());
+  }
+}
+
+TEST(HttpServer, HangsUpOnIdleAndDawdlingConnections) {
+  const HttpServer server(kAnyPort, Echo, {.idleTimeout = 50ms});
+  HttpConnection idle(server.Port());
+  HttpConnection dawdling(server.Port());
+  dawdling.Write("GET / HT");
+  EXPECT_FALSE(idle.Read());
+  EXPECT_FALSE(dawdling.Read());
+}
+
+TEST(HttpServer, StoppingClosesIdleConnectionsAndFinishesOpenRequests) {
+  std::binary_semaphore entered(0);
+  std::binary_semaphore released(0);
+  const auto slowly = [&](const Request& request) {
+    entered.release();
+    released.acquire();
+    return Echo(request);
+  };
+  auto server = std::make_unique<HttpServer>(kAnyPort, slowly, HttpLimits{.idleTimeout = 1h});
+  HttpConnection idle(server->Port());
+  std::optional<HttpConnection> busy(server->Port());
+  busy->Write("GET /slow HTTP/1.1\r\n\r\n");
+  entered.acquire();
+
+  const std::jthread stopping([&] { server.reset(); });
+  EXPECT_FALSE(idle.Read());
+  released.release();
+  EXPECT_EQ(busy->Read().value().body["target"], Json("/slow"));
+  busy.reset();
+}
+
+}  // namespace
+}  // namespace marma::testing

@@ -1,5 +1,5 @@
 # Makes a target the QML module <uri>: its QML_ELEMENT classes, and every .qml file below its folder. A shader
-# name.frag is "qrc:/shaders/name.frag.qsb". The target `all_qmllint` checks every module.
+# name.frag is "qrc:/shaders/name.frag.qsb". tools/lint-qml checks the modules of a build.
 
 function(marma_qml_module target uri)
   marma_files(qml *.qml)
@@ -20,8 +20,8 @@ function(marma_qml_module target uri)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   string(REPLACE . / path ${uri})
   # Compiling QML ahead of time would add a C++ file to the build for each; the game loads fast enough without.
-  qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_CACHEGEN NO_IMPORT_SCAN RESOURCE_PREFIX /qml
-                    OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml/${path}" IMPORT_PATH "${PROJECT_BINARY_DIR}/qml"
+  qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_CACHEGEN NO_LINT NO_IMPORT_SCAN RESOURCE_PREFIX /qml
+                    OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml/${path}"
                     DEPENDENCIES QtQuick QML_FILES ${qml})
 
   marma_files(shaders *.frag)

@@ -29,10 +29,6 @@ Flat::Flat(QQuickItem* parent)
   _surface->setParentItem(this);
 }
 
-Flat::~Flat() {
-  _surface->setParentItem(this);
-}
-
 QQmlListProperty<QObject> Flat::Content() {
   return _surface->property("data").value<QQmlListProperty<QObject>>();
 }

@@ -25,7 +25,6 @@ class Flat : public WorldNode {
   Q_ENUM(Side)
 
   explicit Flat(QQuickItem* parent = nullptr);
-  ~Flat() override;
 
   QQuickItem* Body() override { return _surface; }
   /// Its width and height in world units.

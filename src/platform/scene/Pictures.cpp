@@ -24,6 +24,10 @@ QSize Cover(QSize natural, QSize requested) {
   return wanted.isNull() ? natural : natural.scaled(wanted, Qt::KeepAspectRatioByExpanding).expandedTo({1, 1});
 }
 
+PictureProvider& Provider() {
+  return *static_cast<PictureProvider*>(QtHost::Current().Engine().imageProvider(PictureProvider::kName));
+}
+
 }  // namespace
 
 QUrl PictureUrl(const Picture& picture) {
@@ -32,9 +36,12 @@ QUrl PictureUrl(const Picture& picture) {
 
 Vec2 PictureSize(const Picture& picture) {
   if (picture.empty()) return {};
-  auto* provider = static_cast<PictureProvider*>(QtHost::Current().Engine().imageProvider(PictureProvider::kName));
-  const QSize size = provider->NaturalSize(ToQt(picture));
+  const QSize size = Provider().NaturalSize(ToQt(picture));
   return {static_cast<float>(size.width()), static_cast<float>(size.height())};
+}
+
+QImage PaintPicture(const Picture& picture, QSize size) {
+  return Provider().requestImage(ToQt(picture), nullptr, size);
 }
 
 QUrl Pictures::url(const QString& picture) const {

@@ -14,6 +14,8 @@ namespace marma {
 QUrl PictureUrl(const Picture& picture);
 /// The size at which the picture was drawn, in design pixels; zero for no picture.
 Vec2 PictureSize(const Picture& picture);
+/// The picture in its own shape, large enough to cover `size`.
+QImage PaintPicture(const Picture& picture, QSize size);
 
 /// The same for QML: `source: Pictures.url("icons/coin")`.
 class Pictures : public QObject {

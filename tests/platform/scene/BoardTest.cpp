@@ -1,3 +1,4 @@
+#include "platform/scene/Particles.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/World.h"
@@ -162,8 +163,11 @@ TEST_F(BoardTest, AFanOfCardsIsDrawnWithEveryEffect) {
     player.Step();
   }
   player.Snap("scene-fan");
+  EXPECT_EQ(Get<Particles>().Count(), 40);
   for (int card = 0; card < 5; ++card) player.Tap("hand" + std::to_string(card));
   EXPECT_THAT(tapped, ElementsAre("hand0", "hand1", "hand2", "hand3", "hand4"));
+  player.Wait(2s);
+  EXPECT_EQ(Get<Particles>().Count(), 0);
 }
 
 }  // namespace

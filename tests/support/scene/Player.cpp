@@ -21,7 +21,6 @@ constexpr int kFramesBetweenLooks = 6;
 /// What moves further than this in a frame, in design pixels, is not yet worth aiming at.
 constexpr float kStill = 2;
 constexpr int kMostScrolls = 60;
-constexpr int kDrawsToSettle = 2;
 
 void Look() {
   UpdateLayout(Stage::Current().Root());
@@ -251,11 +250,6 @@ void Player::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 void Player::Snap(const std::string& name) {
   if (!QtHost::Current().IsDrawing()) return;
   Look();
-  // Particles load their pictures over the first frames that are drawn.
-  for (int draw = 0; draw < kDrawsToSettle; ++draw) {
-    Stage::Current().Grab();
-    QCoreApplication::processEvents();
-  }
   const QDir folder(ToQt((InstallFolder().parent_path() / "tour").string()));
   const QString file = folder.filePath(ToQt(name) + ".png");
   if (!folder.mkpath(".") || !Stage::Current().Grab().save(file))

@@ -19,6 +19,10 @@ QQuickItem& Drawn(QQuickItem& item) {
   return flat ? *flat->Body() : item;
 }
 
+QRectF InWindow(const QQuickItem& item) {
+  return item.mapRectToScene({{}, item.size()});
+}
+
 }  // namespace
 
 bool IsShown(QQuickItem& item) {
@@ -32,9 +36,9 @@ bool IsSeen(QQuickItem& item) {
   const QQuickItem& drawn = Drawn(item);
   // A node without a size only groups others, or marks a place.
   if (drawn.size().isEmpty()) return true;
-  QRectF area = drawn.mapRectToScene(drawn.boundingRect());
+  QRectF area = InWindow(drawn);
   for (const QQuickItem* above = drawn.parentItem(); above; above = above->parentItem()) {
-    if (above->clip()) area &= above->mapRectToScene(above->boundingRect());
+    if (above->clip()) area &= InWindow(*above);
   }
   return area.width() >= 1 && area.height() >= 1;
 }
@@ -55,7 +59,7 @@ Vec2 CentreOf(const QQuickItem& item) {
     const Vec3 point = node->FindInParents<World>()->GetCamera().WorldToScreen(node->Position());
     return {point.x, point.y};
   }
-  return Stage::Current().ToScreen(item.mapToScene(item.boundingRect().center()));
+  return Stage::Current().ToScreen(item.mapToScene({item.width() / 2, item.height() / 2}));
 }
 
 const QQuickItem* ClippingAncestor(const QQuickItem& item) {

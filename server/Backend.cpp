@@ -2,6 +2,10 @@
 
 #include "server/analytics/Analytics.h"
 #include "server/api/Content.h"
+#include "server/economy/EconomyRoutes.h"
+#include "server/economy/Equipment.h"
+#include "server/functions/LobbyFunctions.h"
+#include "server/functions/Modules.h"
 #include "server/leaderboards/Leaderboards.h"
 #include "server/lobby/LobbyService.h"
 #include "server/questions/QuestionBank.h"
@@ -16,6 +20,7 @@ struct Backend::Services {
   Json remoteConfig = content.AllConfig();
   Leaderboards leaderboards{content};
   QuestionBank questions{content};
+  EconomyContent economy{content};
 };
 
 Backend::Backend(const Options& options)
@@ -33,6 +38,17 @@ Backend::Backend(const Options& options)
   AddAnalyticsRoutes(_api, options.collectorKey);
   _services->leaderboards.AddRoutes(_api);
   _services->questions.AddRoutes(_api);
+
+  const EconomyContent& economy = _services->economy;
+  AddEconomyRoutes(_api, economy);
+  AddSandboxStoreRoutes(_api, _services->content, economy, options.sandbox);
+  AddEconomyModule(_api, economy, Boards());
+  AddCollectionModule(_api, economy);
+  AddPackOpeningModule(_api, economy);
+  AddObjectivesModule(_api, economy);
+  AddDailyRewardsModule(_api, economy);
+  AddLeaderboardModules(_api, economy, Boards());
+  AddLobbyFunctions(_api, std::bind_front(BuildPlayerMatchData, std::cref(economy)));
 }
 
 Backend::~Backend() = default;

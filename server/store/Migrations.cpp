@@ -85,6 +85,71 @@ constexpr Migration kMigrations[] = {
         happened_at BIGINT NOT NULL,
         received_at BIGINT NOT NULL,
         PRIMARY KEY (intake, sender, id)))"},
+    {"economy", R"(
+      CREATE TABLE balances (
+        player_id TEXT NOT NULL REFERENCES players (id),
+        currency_id TEXT NOT NULL,
+        balance BIGINT NOT NULL CHECK (balance BETWEEN 0 AND 2147483647),
+        PRIMARY KEY (player_id, currency_id));
+      CREATE TABLE ledger (
+        player_id TEXT NOT NULL REFERENCES players (id),
+        entry BIGINT NOT NULL,
+        currency_id TEXT NOT NULL,
+        amount BIGINT NOT NULL,
+        reason TEXT NOT NULL,
+        happened_at BIGINT NOT NULL,
+        PRIMARY KEY (player_id, entry));
+      CREATE TABLE inventory (
+        player_id TEXT NOT NULL REFERENCES players (id),
+        id TEXT NOT NULL,
+        definition_id TEXT NOT NULL,
+        copies INTEGER NOT NULL CHECK (copies > 0),
+        details TEXT,
+        version BIGINT NOT NULL,
+        acquired_at BIGINT NOT NULL,
+        PRIMARY KEY (player_id, id));
+      CREATE TABLE store_orders (
+        id TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES players (id),
+        product_id TEXT NOT NULL,
+        confirmed INTEGER NOT NULL DEFAULT 0,
+        placed_at BIGINT NOT NULL,
+        redeemed_at BIGINT);
+      CREATE INDEX store_orders_by_player ON store_orders (player_id, confirmed))"},
+    {"progress", R"(
+      CREATE TABLE ticket_clocks (
+        player_id TEXT PRIMARY KEY REFERENCES players (id),
+        counting_since BIGINT NOT NULL,
+        was_refill INTEGER NOT NULL);
+      CREATE TABLE streaks (
+        player_id TEXT PRIMARY KEY REFERENCES players (id),
+        days_claimed INTEGER NOT NULL,
+        claimed_at BIGINT NOT NULL);
+      CREATE TABLE objectives (
+        player_id TEXT NOT NULL REFERENCES players (id),
+        category INTEGER NOT NULL,
+        slot INTEGER NOT NULL,
+        period_start BIGINT NOT NULL,
+        progress INTEGER NOT NULL,
+        claimed INTEGER NOT NULL,
+        advanced_at BIGINT NOT NULL,
+        PRIMARY KEY (player_id, category, slot)))"},
+    {"matches", R"(
+      CREATE TABLE matches (
+        lobby_id TEXT PRIMARY KEY,
+        kind INTEGER NOT NULL,
+        terms TEXT NOT NULL,
+        results TEXT,
+        started_at BIGINT NOT NULL);
+      CREATE TABLE match_seats (
+        lobby_id TEXT NOT NULL REFERENCES matches (lobby_id),
+        player_id TEXT NOT NULL REFERENCES players (id),
+        seat INTEGER NOT NULL,
+        entered INTEGER NOT NULL DEFAULT 0,
+        rewarded INTEGER NOT NULL DEFAULT 0,
+        multiplied INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (lobby_id, player_id));
+      CREATE INDEX match_seats_by_player ON match_seats (player_id))"},
 };
 
 void Apply(Transaction& db, const Migration& migration) {

@@ -21,7 +21,7 @@ struct CardsSosList;
 struct ChoicesDictSo;
 struct ColorsSO;
 struct CosmeticCardDictSo;
-struct EconomyDefinitionGenerator;
+class EconomyDefinitionGenerator;
 struct EmotesDictSO;
 struct GridSettingSo;
 struct LeaderboardDataSo;

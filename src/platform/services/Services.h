@@ -6,6 +6,7 @@
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/AuthenticationClient.h"
 #include "platform/services/CloudStorageClient.h"
+#include "platform/services/EconomyClient.h"
 #include "platform/services/EventPipeline.h"
 #include "platform/services/FunctionsClient.h"
 #include "platform/services/LeaderboardsClient.h"
@@ -44,6 +45,8 @@ class Services {
   CloudStorageClient storage{connection};
   LobbyClient lobby{connection};
   FunctionsClient functions{connection, lobby};
+  EconomyClient economy{connection};
+  SandboxStoreClient sandboxStore{connection};
   LeaderboardsClient leaderboards{connection};
   AnalyticsClient analytics{connection};
   EventPipeline eventPipeline{*_transport};

@@ -1,0 +1,152 @@
+#include "server/economy/Account.h"
+
+#include "server/store/Balances.h"
+#include "server/store/Crypto.h"
+#include "server/store/Inventory.h"
+#include "server/store/Progress.h"
+
+namespace marma::server {
+namespace {
+
+constexpr std::string_view kTicket = "TICKET";
+
+}  // namespace
+
+struct Account::TicketStock {
+  int stored = 0;
+  /// Earned by waiting, and not yet in the balance.
+  int due = 0;
+  progress::TicketClock clock;
+
+  int Count() const { return stored + due; }
+};
+
+Account::Account(const EconomyContent& economy, Transaction& db, std::string playerId, Time now)
+    : _economy(economy), _db(db), _playerId(std::move(playerId)), _now(now) {}
+
+std::vector<PlayerBalance> Account::Balances() const {
+  std::vector<PlayerBalance> held;
+  for (const auto& [currencyId, balance] : balances::All(_db, _playerId)) {
+    held.push_back({currencyId, currencyId == kTicket ? TicketsAsOfNow().Count() : balance});
+  }
+  return held;
+}
+
+Account::TicketStock Account::TicketsAsOfNow() const {
+  const std::chrono::seconds coolDown(_economy.tickets.coolDownSeconds);
+  // Whoever has no clock yet has been waiting since 1970.
+  TicketStock stock{.stored = balances::Of(_db, _playerId, kTicket),
+                    .clock = progress::FindTicketClock(_db, _playerId).value_or(progress::TicketClock{})};
+  const int room = std::max(_economy.tickets.maxTickets - stock.stored, 0);
+  stock.due = static_cast<int>(std::clamp<std::int64_t>((_now - stock.clock.countingSince) / coolDown, 0, room));
+  // A full stock earns nothing towards the next ticket.
+  stock.clock.countingSince =
+      stock.due == room ? _now : std::min(stock.clock.countingSince + stock.due * coolDown, _now);
+  stock.clock.lastChangeWasRefill |= stock.due > 0;
+  return stock;
+}
+
+Account::TicketStock Account::RefillTickets() {
+  const TicketStock stock = TicketsAsOfNow();
+  if (stock.due > 0) {
+    balances::Change(_db, _playerId, kTicket, stock.due, "refill", _now);
+    progress::Save(_db, _playerId, stock.clock);
+  }
+  return stock;
+}
+
+TicketData Account::Tickets() {
+  const auto [maxTickets, coolDown] = _economy.tickets;
+  const TicketStock stock = RefillTickets();
+  TicketData status{.currentTickets = stock.Count(),
+                    .maxTickets = maxTickets,
+                    .ticketCoolDown = coolDown,
+                    .incrementedFromTime = stock.clock.lastChangeWasRefill};
+  if (const int missing = maxTickets - stock.Count(); missing > 0) {
+    const auto waited = std::chrono::floor<std::chrono::seconds>(_now - stock.clock.countingSince);
+    status.remainingTime = coolDown - static_cast<int>(waited.count());
+    status.remainingTimeForAllTickets = status.remainingTime + (missing - 1) * coolDown;
+  }
+  return status;
+}
+
+void Account::ChangeBalance(const std::string& currencyId, int change, std::string_view reason) {
+  if (currencyId == kTicket) progress::Save(_db, _playerId, progress::TicketClock{RefillTickets().clock.countingSince});
+  balances::Change(_db, _playerId, currencyId, change, reason, _now);
+}
+
+int Account::Copies(std::string_view itemId) const {
+  const auto instance = inventory::Find(_db, _playerId, itemId);
+  return instance ? instance->count : 0;
+}
+
+bool Account::CanUse(std::string_view itemId, eItemType type) const {
+  return ItemTypeOf(itemId) == type && (IsDefaultItem(itemId) || Copies(itemId) > 0);
+}
+
+int Account::Held(const std::string& id) {
+  if (id == kTicket) return RefillTickets().Count();
+  if (_economy.IsCurrency(id)) return balances::Of(_db, _playerId, id);
+  return Stacks(id) ? Copies(id) : static_cast<int>(inventory::IdsOf(_db, _playerId, id).size());
+}
+
+Rewards Account::Grant(const std::vector<ItemQuantity>& gifts, std::string_view reason) {
+  Rewards given;
+  for (const ItemQuantity& gift : gifts) {
+    if (gift.amount <= 0) continue;
+    if (_economy.IsCurrency(gift.id)) {
+      const int amount = std::min(gift.amount, std::numeric_limits<std::int32_t>::max() - Held(gift.id));
+      ChangeBalance(gift.id, amount, reason);
+      given.currency.push_back({gift.id, amount});
+    } else {
+      given.inventory.push_back({gift.id, gift.amount, AddItems(gift)});
+    }
+  }
+  return given;
+}
+
+void Account::GrantToken(const TokenDetails& token) {
+  inventory::Add(_db, _playerId, {.id = RandomId(), .definitionId = token.tokenId, .details = ToJson(token)}, _now);
+}
+
+std::optional<Costs> Account::Pay(const std::vector<ItemQuantity>& costs, std::string_view reason) {
+  if (std::ranges::any_of(costs, [this](const ItemQuantity& cost) { return Held(cost.id) < cost.amount; }))
+    return std::nullopt;
+
+  Costs paid;
+  for (const ItemQuantity& cost : costs) {
+    if (_economy.IsCurrency(cost.id)) {
+      ChangeBalance(cost.id, -cost.amount, reason);
+      paid.currency.push_back({cost.id, cost.amount});
+    } else {
+      paid.inventory.push_back({cost.id, cost.amount, RemoveItems(cost)});
+    }
+  }
+  return paid;
+}
+
+std::vector<std::string> Account::AddItems(const ItemQuantity& items) {
+  if (Stacks(items.id)) {
+    inventory::Add(_db, _playerId, {items.id, std::string(NameOf(*ItemTypeOf(items.id))), items.amount}, _now);
+    return {items.id};
+  }
+  std::vector<std::string> ids(items.amount);
+  for (std::string& id : ids) {
+    id = RandomId();
+    inventory::Add(_db, _playerId, {id, items.id}, _now);
+  }
+  return ids;
+}
+
+std::vector<std::string> Account::RemoveItems(const ItemQuantity& items) {
+  if (Stacks(items.id)) {
+    inventory::Remove(_db, _playerId, items.id, items.amount);
+    return {items.id};
+  }
+  auto oldest = inventory::IdsOf(_db, _playerId, items.id);
+  oldest.resize(items.amount);
+  for (const std::string& id : oldest) inventory::Remove(_db, _playerId, id, 1);
+  return oldest;
+}
+
+}  // namespace marma::server

@@ -1,0 +1,38 @@
+#include "server/store/Balances.h"
+
+namespace marma::server::balances {
+
+std::map<std::string, int> All(Transaction& db, std::string_view playerId) {
+  std::map<std::string, int> held;
+  for (auto& [currencyId, balance] :
+       db.All<std::string, int>("SELECT currency_id, balance FROM balances WHERE player_id = ?", playerId)) {
+    held.emplace(std::move(currencyId), balance);
+  }
+  return held;
+}
+
+int Of(Transaction& db, std::string_view playerId, std::string_view currencyId) {
+  return db.One<int>("SELECT balance FROM balances WHERE player_id = ? AND currency_id = ?", playerId, currencyId)
+      .value_or(0);
+}
+
+void Change(Transaction& db, std::string_view playerId, std::string_view currencyId, int change,
+            std::string_view reason, Time now) {
+  if (change == 0) return;
+  if (db.Execute("UPDATE balances SET balance = balance + ? WHERE player_id = ? AND currency_id = ?", change, playerId,
+                 currencyId) == 0) {
+    db.Execute("INSERT INTO balances (player_id, currency_id, balance) VALUES (?, ?, ?)", playerId, currencyId, change);
+  }
+  const auto last =
+      db.One<std::int64_t>("SELECT entry FROM ledger WHERE player_id = ? ORDER BY entry DESC LIMIT 1", playerId);
+  db.Execute(
+      "INSERT INTO ledger (player_id, entry, currency_id, amount, reason, happened_at) VALUES (?, ?, ?, ?, ?, ?)",
+      playerId, last.value_or(0) + 1, currencyId, change, reason, now);
+}
+
+std::vector<Time> TimesOf(Transaction& db, std::string_view playerId, std::string_view reason, Time since) {
+  return db.All<Time>("SELECT happened_at FROM ledger WHERE player_id = ? AND reason = ? AND happened_at >= ?",
+                      playerId, reason, since);
+}
+
+}  // namespace marma::server::balances

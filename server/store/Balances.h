@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+
+#include "server/store/Database.h"
+
+/// What each player holds of each currency, and the ledger that explains it: a balance is the sum of its rows.
+namespace marma::server::balances {
+
+/// Only the currencies that the player has ever held.
+std::map<std::string, int> All(Transaction& db, std::string_view playerId);
+int Of(Transaction& db, std::string_view playerId, std::string_view currencyId);
+
+/// The only way a balance changes. The database rejects a result below 0 or beyond 32 bits.
+void Change(Transaction& db, std::string_view playerId, std::string_view currencyId, int change,
+            std::string_view reason, Time now);
+
+/// When the player's balances have changed for `reason`.
+std::vector<Time> TimesOf(Transaction& db, std::string_view playerId, std::string_view reason, Time since);
+
+}  // namespace marma::server::balances

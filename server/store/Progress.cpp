@@ -1,0 +1,48 @@
+#include "server/store/Progress.h"
+
+namespace marma::server::progress {
+
+std::optional<TicketClock> FindTicketClock(Transaction& db, std::string_view playerId) {
+  const auto row =
+      db.One<Time, bool>("SELECT counting_since, was_refill FROM ticket_clocks WHERE player_id = ?", playerId);
+  if (!row) return std::nullopt;
+  return std::make_from_tuple<TicketClock>(*row);
+}
+
+void Save(Transaction& db, std::string_view playerId, const TicketClock& clock) {
+  db.Execute(R"(INSERT INTO ticket_clocks (player_id, counting_since, was_refill) VALUES (?, ?, ?)
+                ON CONFLICT (player_id)
+                DO UPDATE SET counting_since = excluded.counting_since, was_refill = excluded.was_refill)",
+             playerId, clock.countingSince, clock.lastChangeWasRefill);
+}
+
+std::optional<Streak> FindStreak(Transaction& db, std::string_view playerId) {
+  const auto row = db.One<int, Time>("SELECT days_claimed, claimed_at FROM streaks WHERE player_id = ?", playerId);
+  if (!row) return std::nullopt;
+  return std::make_from_tuple<Streak>(*row);
+}
+
+void Save(Transaction& db, std::string_view playerId, const Streak& streak) {
+  db.Execute(R"(INSERT INTO streaks (player_id, days_claimed, claimed_at) VALUES (?, ?, ?)
+                ON CONFLICT (player_id)
+                DO UPDATE SET days_claimed = excluded.days_claimed, claimed_at = excluded.claimed_at)",
+             playerId, streak.daysClaimed, streak.lastClaim);
+}
+
+ObjectiveProgress ProgressOf(Transaction& db, std::string_view playerId, const ObjectiveKey& key) {
+  const auto row = db.One<int, bool, Time>(R"(SELECT progress, claimed, advanced_at FROM objectives
+                                              WHERE player_id = ? AND category = ? AND slot = ? AND period_start = ?)",
+                                           playerId, key.category, key.slot, key.periodStart);
+  return row ? std::make_from_tuple<ObjectiveProgress>(*row) : ObjectiveProgress{.advancedAt = key.periodStart};
+}
+
+void Save(Transaction& db, std::string_view playerId, const ObjectiveKey& key, const ObjectiveProgress& progress) {
+  db.Execute(R"(INSERT INTO objectives (player_id, category, slot, period_start, progress, claimed, advanced_at)
+                VALUES (?, ?, ?, ?, ?, ?, ?)
+                ON CONFLICT (player_id, category, slot)
+                DO UPDATE SET period_start = excluded.period_start, progress = excluded.progress,
+                              claimed = excluded.claimed, advanced_at = excluded.advanced_at)",
+             playerId, key.category, key.slot, key.periodStart, progress.value, progress.claimed, progress.advancedAt);
+}
+
+}  // namespace marma::server::progress

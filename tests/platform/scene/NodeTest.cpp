@@ -71,6 +71,20 @@ TEST_F(NodeTest, ADestroyedNodeLeavesAtOnceAndIsFreedWithTheFrame) {
   EXPECT_FALSE(memory);
 }
 
+TEST_F(NodeTest, ACopyOfATemplateIsWiredAndAwakeAtOnce) {
+  Probe* parent = Load<Probe>(R"(import Marma.SceneTests
+    Probe {
+      id: root; objectName: "parent"; height: 40; friends: []
+      offspring: Probe {
+        objectName: root.objectName + "'s copy"; height: parent.height; friends: [part]
+        Node { id: part }
+      }
+    })");
+  TakeDiary();
+  EXPECT_EQ(parent->Breed()->Size(), (Vec2{7, 40}));
+  EXPECT_THAT(TakeDiary(), ElementsAre("parent's copy created", "parent's copy enabled"));
+}
+
 TEST_F(NodeTest, AMissingPartFailsTheLoadAndAFailingHookIsOnlyLogged) {
   EXPECT_THAT([&] { Load("import Marma.SceneTests; Probe {}"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("friends")));

@@ -2,7 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Task.h"
-#include "platform/scene/Node.h"
+#include "platform/scene/Templates.h"
 
 namespace marma {
 
@@ -11,12 +11,15 @@ class Probe : public Node {
   Q_OBJECT
   QML_ELEMENT
   PARTS(Node, friends)
+  OPTIONAL_PART(QQmlComponent, offspring)
   TUNING(bool, trips, false)
 
  public:
   struct Diary : std::vector<std::string> {};
 
   const QList<Node*>& Friends() const { return _friends; }
+
+  Node* Breed() { return Instantiate(*_offspring, this, {{"width", 7}}); }
 
   Task<> Nap() {
     const auto held = std::make_shared<int>();

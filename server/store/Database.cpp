@@ -178,7 +178,15 @@ struct Database::Pool {
 
 Database::Database(std::string location) : _pool(std::make_unique<Pool>()) {
   _pool->location = std::move(location);
-  _pool->Return(std::make_unique<Connection>(_pool->location));
+  const std::string& place = _pool->location;
+  // SQLite would give each connection a private database, and forget them all.
+  if (place.empty() || place == ":memory:") throw std::runtime_error("the database must be a file or a PostgreSQL URL");
+  try {
+    _pool->Return(std::make_unique<Connection>(place));
+  } catch (const soci::soci_error& error) {
+    // A URL may hold a password.
+    throw std::runtime_error((IsPostgres(place) ? "PostgreSQL" : place) + ": " + error.what());
+  }
 }
 
 Database::~Database() = default;

@@ -96,5 +96,23 @@ TEST(Api, BadContentStopsTheStartAndIsNamed) {
   }
 }
 
+TEST(Api, TheDocumentListsExactlyTheRoutesThereAre) {
+  const std::string document = ReadFile(fs::canonical(ContentPath()) / "../docs/api.yaml");
+  std::set<std::string> documented;
+  std::string path;
+  for (const std::string_view line : Split(document, "\n")) {
+    if (line.starts_with("  /")) path = line.substr(2, line.size() - 3);
+    for (const auto& [key, method] :
+         {std::pair{"get", "GET"}, {"post", "POST"}, {"put", "PUT"}, {"delete", "DELETE"}}) {
+      if (line == fmt::format("    {0}:", key)) documented.insert(fmt::format("{0} {1}", method, path));
+    }
+  }
+  TestServer server;
+  for (const auto& route : server.Backend().Routes().Routes()) {
+    EXPECT_EQ(documented.erase(route.method + " " + route.pattern), 1) << route.method << " " << route.pattern;
+  }
+  EXPECT_THAT(documented, IsEmpty());
+}
+
 }  // namespace
 }  // namespace marma::testing

@@ -82,5 +82,17 @@ TEST_F(LobbyClientTest, FailuresOfTheWayThereHaveLobbyReasons) {
   }
 }
 
+TEST_F(LobbyClientTest, TheCallerHasEveryonesMatchDataWhenTheFunctionReturns) {
+  const Json arguments = Json::Object({{"lobbyId", host.lobby->id}});
+  EXPECT_ANY_THROW(server.NewPlayer().Call("Module_Lobby", "UpdatePlayersDataModified", arguments));
+
+  Await(host.services->functions.Call("Module_Lobby", "UpdatePlayersDataModified", arguments));
+  ASSERT_THAT(host.lobby->players, SizeIs(2));
+  for (const LobbyPlayer& player : host.lobby->players) {
+    const Json data = Json::Parse(JsonCompressor::DecodeAndDecompress(player.Value("PlayerMatchData").value()));
+    EXPECT_TRUE(data["Deck"].IsArray());
+  }
+}
+
 }  // namespace
 }  // namespace marma::testing

@@ -4,9 +4,9 @@
 #include <exception>
 #include <utility>
 
+#include "foundation/GameServicesManager.h"
 #include "foundation/MasterManagerSO.h"
 #include "platform/core/Log.h"
-#include "platform/services/Services.h"
 #include "rules/CardsSosList.h"
 #include "rules/MatchHelper.h"
 #include "rules/PlayerInput.h"
@@ -268,7 +268,7 @@ void NetworkMatch::ReportResult(PerPlayer<int> scores) const {
   const bool isBot = _participants.back()->IsBot();
   const auto report = [&](const char* unlessDrawn) {
     const std::string result = scores[0] == scores[1] ? "Draw" : unlessDrawn;
-    Services::Get().analytics.RecordEvent("MatchResultEvent2", {{"Is_Bot", isBot}, {"Result", result}});
+    GameServicesManager::SendAnalyticsEvent("MatchResultEvent2", {{"Is_Bot", isBot}, {"Result", result}});
   };
   if (isBot) {
     report(scores[0] > scores[1] ? "Win" : "Lose");

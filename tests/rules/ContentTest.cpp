@@ -1,0 +1,149 @@
+// What the shipped content must hold for the rules to work, and for the game to be worth playing.
+
+#include "platform/core/Text.h"
+#include "rules/BackupQuestionsSo.h"
+#include "rules/CardsSosList.h"
+#include "rules/ChoicesDictSo.h"
+#include "rules/CosmeticCardDictSo.h"
+#include "rules/MatchConfig.h"
+#include "rules/effects/EffectFactory.h"
+#include "tests/support/Testing.h"
+
+namespace marma::testing {
+namespace {
+
+using Content = RuntimeTest;
+using QuestionList = std::vector<DBQuestionSerialization>;
+
+MATCHER(IsDrawn, "") {
+  return std::filesystem::exists(ContentPath("game/art/" + arg + ".svg"));
+}
+
+MATCHER(IsArabic, "") {
+  return std::ranges::any_of(ToUtf16(arg), [](char16_t unit) { return unit >= u'ء' && unit <= u'ي'; });
+}
+
+template <class T>
+T RemoteValue(const std::string& key) {
+  return LoadJson<T>(ContentPath("server/remote-config/" + key + ".json"), JsonMode::Strict);
+}
+
+QuestionList ServerQuestions() {
+  return LoadJson<QuestionList>(ContentPath("server/questions.json"));
+}
+
+int CountWithTags(const QuestionList& questions, const std::vector<int>& tags) {
+  return std::ranges::count_if(questions, [&](const DBQuestionSerialization& question) {
+    return std::ranges::all_of(tags, [&](int tag) { return std::ranges::count(question.tags, tag) > 0; });
+  });
+}
+
+TEST_F(Content, EveryEffectHasACardOfItsOwn) {
+  const CardsSosList& catalogue = MasterManagerSO::cardsSOsList();
+  std::set<std::string> titles, portraits;
+  for (const Effect effect : EnumValues<Effect>()) {
+    SCOPED_TRACE(NameOf(effect));
+    const ActionCardSO& card = MasterManagerSO::GetActionCardSo(CardId(effect));
+    const auto has = [&](eEffectsActionIcon keyword) { return std::ranges::count(card.iconsEnums, keyword) > 0; };
+    EXPECT_EQ(card.effect, effect);
+    EXPECT_EQ(card.name, NameOf(effect));
+    EXPECT_EQ(card.cardClass, CardsSosList::GetCardClassFromEffect(effect));
+    EXPECT_EQ(card.continuous, effect == Effect::K10);
+    EXPECT_EQ(has(eEffectsActionIcon::Continuous), card.continuous);
+    EXPECT_EQ(has(eEffectsActionIcon::Condition), EffectFactory::GetEffect(effect).HasCondition());
+    EXPECT_THAT((std::array{card.title, card.description}), Each(IsArabic()));
+    EXPECT_TRUE(titles.insert(card.title).second && portraits.insert(card.portrait).second);
+
+    const auto& [pattern, badge] = catalogue.GetVisual(card);
+    EXPECT_THAT((std::array{card.portrait, card.back, card.descriptionSprite, pattern, badge}), Each(IsDrawn()));
+  }
+  EXPECT_EQ(catalogue.actionCards.size(), 30u);
+
+  // T3 could copy and play itself without end; the tutorial chains the other two.
+  const auto chainable = [](Effect effect) { return MasterManagerSO::GetActionCardSo(CardId(effect)).chainable; };
+  EXPECT_TRUE(!chainable(Effect::T3) && chainable(Effect::A1) && chainable(Effect::A5));
+}
+
+TEST_F(Content, EveryPictureOfTheCataloguesIsDrawn) {
+  std::vector<Picture> pictures = MasterManagerSO::setsImagesSO().setsImages;
+  for (const PictureTable* table :
+       {&MasterManagerSO::IconsSO().iconsDictionary, &MasterManagerSO::ShopSO().spritesDictionary,
+        &MasterManagerSO::ChoicesDictSo().choicesSprites}) {
+    std::ranges::copy(*table | std::views::values, std::back_inserter(pictures));
+  }
+  for (const auto keyword : EnumValues<eEffectsActionIcon>()) {
+    pictures.push_back(MasterManagerSO::cardsSOsList().effectsActionIcons.at(keyword).completeSprite);
+  }
+  for (const auto& [id, item] : MasterManagerSO::cosmeticSosDict().cosmeticsDict) {
+    pictures.insert(pictures.end(), {item.GetPlayerSprite(true), item.GetPlayerSprite(false)});
+  }
+  for (const Picture& picture : pictures) EXPECT_THAT(picture, IsDrawn());
+}
+
+TEST_F(Content, ThePredefinedDecksCanBePlayed) {
+  const CardsSosList& catalogue = MasterManagerSO::cardsSOsList();
+  for (const auto& decks : {catalogue.decks, RemoteValue<std::vector<DummyDeck>>("Decks")}) {
+    EXPECT_GE(decks.size(), 6u);
+    for (const DummyDeck& deck : decks) {
+      EXPECT_THAT(deck.cards, SizeIs(AllOf(Ge(12u), Le(16u)))) << deck.name;
+      for (const int card : deck.cards) EXPECT_TRUE(catalogue.cardSoDictionary.contains(card)) << deck.name;
+    }
+  }
+}
+
+TEST_F(Content, EveryMatchConfigurationServesEveryCard) {
+  using enum eChoiceType;
+  const auto keys = RemoteValue<std::vector<std::string>>("Match_Configs_Keys");
+  EXPECT_THAT(keys, AllOf(Contains(MatchConfig::DefaultMatchConfigKey), SizeIs(Ge(2u))));
+  const QuestionList questions = ServerQuestions();
+
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    const QuestionConfig config = RemoteValue<MatchConfig>(key).questionConfig;
+    EXPECT_THAT(config.choicesSort, UnorderedElementsAre(Players, Teams, CupsAndTournaments, Difficulty));
+    const auto named = [](const char* cardClass) { return Field(&ChoiceDetails::spriteAddress, EndsWith(cardClass)); };
+    EXPECT_THAT(config.choices.at(CardsTypes).choiceDetailsList,
+                ElementsAre(named("attacking"), named("knowledge"), named("tactical")));
+
+    for (const eChoiceType type : {Players, Teams, CupsAndTournaments, Difficulty, CardsTypes}) {
+      const ChoiceTypeDetails& options = config.choices.at(type);
+      EXPECT_GE(options.choiceDetailsList.size(), 3u);
+      EXPECT_THAT(options.choiceReason, Each(IsArabic()));
+      for (const ChoiceDetails& option : options.choiceDetailsList) {
+        EXPECT_THAT(MasterManagerSO::ChoicesDictSo().GetChoiceSprite(option), IsDrawn()) << option.spriteAddress;
+        if (type == CardsTypes) continue;
+        EXPECT_THAT(option.tags, Not(IsEmpty())) << option.name;
+        EXPECT_GE(CountWithTags(questions, option.tags), 20) << option.name;
+      }
+    }
+  }
+}
+
+TEST_F(Content, TheQuestionsAreManyAndWellFormed) {
+  const QuestionList questions = ServerQuestions();
+  EXPECT_GE(questions.size(), 600u);
+  for (const auto difficulty : EnumValues<eQuestionDifficulty>()) {
+    EXPECT_GE(CountWithTags(questions, {ToInt(difficulty)}), 60) << NameOf(difficulty);
+  }
+
+  std::set<std::string> ids, texts;
+  for (const DBQuestionSerialization& question : questions) {
+    SCOPED_TRACE(question.id);
+    EXPECT_TRUE(ids.insert(question.id).second && texts.insert(question.question).second);
+    EXPECT_TRUE(question.IsPlayable());
+    EXPECT_THAT(question.question, IsArabic());
+    EXPECT_THAT(question.answer, SizeIs(3));
+    EXPECT_THAT(std::set(question.answer.begin(), question.answer.end()), AllOf(SizeIs(3), Not(Contains(""))));
+    ASSERT_EQ(question.tags.at(0), question.difficulty);
+    EXPECT_THAT(std::vector(question.tags.begin() + 1, question.tags.end()), Each(Gt(4)));
+  }
+
+  const QuestionList& backup = MasterManagerSO::BackupQuestionsSo().questions;
+  EXPECT_GE(backup.size(), 100u);
+  for (const DBQuestionSerialization& question : backup) {
+    EXPECT_EQ(std::ranges::count(questions, question), 1) << question.id << " differs from the server's";
+  }
+}
+
+}  // namespace
+}  // namespace marma::testing

@@ -26,7 +26,8 @@ struct Backend::Services {
 Backend::Backend(const Options& options)
     : _database(options.database),
       _api(_database, options.clock, options.requestsPerSecond),
-      _services(std::make_unique<Services>(Content(options.content))) {
+      _services(std::make_unique<Services>(Content(options.content))),
+      _relay(_database, options.relay) {
   Migrate(_database);
 
   // Like every route it opens a transaction, so it also proves that the database is there.
@@ -35,6 +36,7 @@ Backend::Backend(const Options& options)
   AddSignInRoutes(_api, options.identityVerifiers);
   AddCloudStorageRoutes(_api);
   AddLobbyRoutes(_api);
+  _relay.AddRoutes(_api);
   AddAnalyticsRoutes(_api, options.collectorKey);
   _services->leaderboards.AddRoutes(_api);
   _services->questions.AddRoutes(_api);

@@ -5,6 +5,7 @@
 
 #include "server/api/Api.h"
 #include "server/auth/SignIn.h"
+#include "server/relay/Relay.h"
 
 namespace marma::server {
 
@@ -19,11 +20,12 @@ struct Options {
   /// Each player's allowance; 0 sets no limit.
   int requestsPerSecond = 30;
   std::string collectorKey = {};
+  RelayOptions relay = {};
   IdentityVerifiers identityVerifiers = {};
   ServerClock clock = [] { return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()); };
 };
 
-/// Every service on one database, without a socket: requests come from `HttpServer`, or straight from a test.
+/// Every service on one database, with no socket but the relay's: requests come from `HttpServer`, or straight from a test.
 class Backend {
  public:
   /// Checks the content and migrates the database; throws with a message that names what is wrong.
@@ -34,6 +36,7 @@ class Backend {
   Response Handle(const Request& request) const { return _api.Routes().Handle(request); }
 
   const Router& Routes() const { return _api.Routes(); }
+  std::uint16_t RelayPort() const { return _relay.Port(); }
   Database& Store() { return _database; }
   const Leaderboards& Boards() const;
 
@@ -43,6 +46,7 @@ class Backend {
   Database _database;
   Api _api;
   std::unique_ptr<Services> _services;
+  Relay _relay;
 };
 
 }  // namespace marma::server

@@ -64,6 +64,22 @@ constexpr Migration kMigrations[] = {
         data TEXT NOT NULL,
         seen_at BIGINT NOT NULL,
         PRIMARY KEY (lobby_id, player_id)))"},
+    {"relay", R"(
+      CREATE TABLE allocations (
+        id TEXT PRIMARY KEY,
+        join_code TEXT NOT NULL UNIQUE,
+        relay_host TEXT NOT NULL,
+        relay_port INTEGER NOT NULL,
+        host_id TEXT NOT NULL REFERENCES players (id),
+        host_key_hash TEXT NOT NULL,
+        guest_id TEXT REFERENCES players (id),
+        guest_key_hash TEXT NOT NULL DEFAULT '',
+        guest_seated INTEGER NOT NULL DEFAULT 0,
+        closed INTEGER NOT NULL DEFAULT 0,
+        created_at BIGINT NOT NULL,
+        heard_at BIGINT NOT NULL);
+      CREATE INDEX allocations_by_players ON allocations (host_id, guest_id, created_at);
+      CREATE INDEX allocations_by_heard ON allocations (heard_at))"},
     {"leaderboards", R"(
       CREATE TABLE scores (
         board TEXT NOT NULL,

@@ -11,6 +11,7 @@
 #include "platform/services/FunctionsClient.h"
 #include "platform/services/LeaderboardsClient.h"
 #include "platform/services/LobbyClient.h"
+#include "platform/services/RelayClient.h"
 #include "platform/services/RemoteConfigClient.h"
 
 namespace marma {
@@ -44,6 +45,7 @@ class Services {
   RemoteConfigClient remoteConfig{connection};
   CloudStorageClient storage{connection};
   LobbyClient lobby{connection};
+  RelayClient relay{connection};
   FunctionsClient functions{connection, lobby};
   EconomyClient economy{connection};
   SandboxStoreClient sandboxStore{connection};

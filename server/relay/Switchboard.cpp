@@ -1,0 +1,148 @@
+#include "server/relay/Switchboard.h"
+
+#include "platform/core/Log.h"
+#include "server/store/Allocations.h"
+#include "server/store/Crypto.h"
+
+namespace marma::server {
+namespace {
+
+constexpr int kMaxDevices = 1024;
+constexpr auto kPatience = 10ms;
+constexpr int kSweepsPerIdleLimit = 6;
+constexpr std::size_t kMaxCredentialsSize = 512;
+
+bool IsHexadecimal(std::string_view text) {
+  return text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
+}  // namespace
+
+Switchboard::Switchboard(Database& database, const RelayOptions& options)
+    : _database(database),
+      _idleLimit(options.idleLimit),
+      _udp(UdpTransport::Listen({options.listen.host, options.listen.port}, kMaxDevices, options.disconnectTimeout)) {
+  if (!_udp) throw NetworkError("cannot relay on " + options.listen.ToString());
+}
+
+void Switchboard::Work() {
+  LogErrors("The relay", [this] {
+    if (const auto event = _udp->Wait(kPatience)) Handle(*event);
+    if (RealTime() - _sweptAt > _idleLimit / kSweepsPerIdleLimit) Sweep();
+  });
+}
+
+void Switchboard::Handle(const TransportEvent& event) {
+  if (event.kind == TransportEventKind::Connect) {
+    _devices[event.peer].arrivedAt = RealTime();
+    return;
+  }
+  if (event.kind != TransportEventKind::Data) return Remove(event.peer);
+
+  try {
+    const auto packet = RelayPacket::Decode(event.data);
+    const std::string& allocationId = _devices.at(event.peer).allocationId;
+    if (!allocationId.empty()) return Pass(event.peer, _games.at(allocationId), packet);
+    if (packet.kind != RelayPacketKind::Bind) throw WireError("A device must show its key first.");
+    Seat(event.peer, packet.body);
+  } catch (const WireError&) {
+    Remove(event.peer);
+  }
+}
+
+void Switchboard::Seat(PeerId device, ByteView credentials) {
+  if (credentials.size() > kMaxCredentialsSize) return Remove(device);
+  std::string id, key;
+  std::tie(id, key) = DecodeArguments<std::string, std::string>(credentials);
+  if (!IsHexadecimal(id)) return Remove(device);
+
+  Game game = _games.contains(id) ? _games.at(id) : Game{};
+  PeerId* seat = nullptr;
+  Record(id, [&](Transaction& db) {
+    seat = nullptr;
+    const auto allocation = allocations::Find(db, id, RealTime() - _idleLimit);
+    if (!allocation) return;
+    if (!game.host && SameText(Hash(key), allocation->hostKeyHash)) {
+      allocations::NoteHeard(db, id, RealTime());
+      seat = &game.host;
+    } else if (!game.guest && SameText(Hash(key), allocation->guestKeyHash)) {
+      allocations::SetGuestSeated(db, id, true);
+      seat = &game.guest;
+    }
+  });
+  if (!seat) return Remove(device);
+
+  *seat = device;
+  _games[id] = game;
+  _devices.at(device).allocationId = id;
+  if (!game.IsPaired()) return;
+  Tell(game.host, RelayPacketKind::PeerJoined, game);
+  Tell(game.guest, RelayPacketKind::PeerJoined, game);
+}
+
+void Switchboard::Pass(PeerId sender, const Game& game, const RelayPacket& packet) {
+  if (!game.IsPaired() || packet.pairing != game.Pairing()) return;
+  if (packet.kind == RelayPacketKind::Data) {
+    _udp->Send(sender == game.host ? game.guest : game.host, packet.Encode());
+  } else if (packet.kind == RelayPacketKind::PeerLeft && sender == game.host) {
+    Tell(game.guest, RelayPacketKind::PeerLeft, game);
+    Remove(game.guest);
+  }
+}
+
+void Switchboard::Remove(PeerId device) {
+  _udp->Disconnect(device);
+  const auto removed = _devices.extract(device);
+  if (removed.empty()) return;
+  const std::string& id = removed.mapped().allocationId;
+  const auto found = _games.find(id);
+  if (found == _games.end()) return;
+
+  const Game game = found->second;
+  found->second.guest = 0;
+  if (device == game.host || !game.host) _games.erase(found);
+
+  // Written before the other is told, so that a guest who comes to settle the match is believed.
+  if (device == game.host) {
+    Record(id, [&](Transaction& db) { allocations::Close(db, id); });
+    Tell(game.guest, RelayPacketKind::PeerLeft, game);
+    Remove(game.guest);
+  } else {
+    Record(id, [&](Transaction& db) { allocations::SetGuestSeated(db, id, false); });
+    Tell(game.host, RelayPacketKind::PeerLeft, game);
+  }
+}
+
+void Switchboard::Tell(PeerId device, RelayPacketKind kind, const Game& game) {
+  _udp->Send(device, RelayPacket{kind, game.Pairing()}.Encode());
+}
+
+void Switchboard::Sweep() {
+  _sweptAt = RealTime();
+  std::vector<PeerId> idle;
+  for (const auto& [peer, device] : _devices) {
+    const bool seated = !device.allocationId.empty();
+    if (seated && _games.at(device.allocationId).host) continue;
+    if (_sweptAt - device.arrivedAt > (seated ? _idleLimit : _idleLimit / kSweepsPerIdleLimit)) idle.push_back(peer);
+  }
+  for (const PeerId peer : idle) Remove(peer);
+
+  if (_games.empty()) return;
+  _database.Write([this](Transaction& db) {
+    for (const auto& [id, game] : _games) {
+      if (game.host) allocations::NoteHeard(db, id, _sweptAt);
+    }
+  });
+}
+
+/// A database that is down must not keep anybody from hearing that the other has left.
+void Switchboard::Record(const std::string& allocationId, const Database::Work& change) {
+  LogErrors("Recording a relay allocation", [&] {
+    _database.Write([&](Transaction& db) {
+      db.Lock("allocation", allocationId);
+      change(db);
+    });
+  });
+}
+
+}  // namespace marma::server

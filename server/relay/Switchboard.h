@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "platform/net/RelayProtocol.h"
+#include "platform/net/UdpTransport.h"
+#include "server/relay/RelayOptions.h"
+#include "server/store/Database.h"
+
+namespace marma::server {
+
+inline Time RealTime() {
+  return std::chrono::floor<Time::duration>(std::chrono::system_clock::now());
+}
+
+/// The relay's UDP side: it seats those who show a key, and passes messages between the two seats of one allocation
+/// without reading them.
+class Switchboard {
+ public:
+  Switchboard(Database& database, const RelayOptions& options);
+
+  std::uint16_t Port() const { return _udp->Port(); }
+  /// Handles the next packet, waiting a moment for one.
+  void Work();
+
+ private:
+  struct Device {
+    /// Empty until it has shown a key.
+    std::string allocationId;
+    Time arrivedAt;
+  };
+  struct Game {
+    PeerId host = 0;
+    PeerId guest = 0;
+
+    bool IsPaired() const { return host && guest; }
+    /// No two connections have the same id, so the guest's serves.
+    int Pairing() const { return guest; }
+  };
+
+  void Handle(const TransportEvent& event);
+  void Seat(PeerId device, ByteView credentials);
+  void Pass(PeerId sender, const Game& game, const RelayPacket& packet);
+  void Remove(PeerId device);
+  void Tell(PeerId device, RelayPacketKind kind, const Game& game);
+  void Sweep();
+  void Record(const std::string& allocationId, const Database::Work& change);
+
+  Database& _database;
+  std::chrono::milliseconds _idleLimit;
+  std::unique_ptr<UdpTransport> _udp;
+  std::map<PeerId, Device> _devices;
+  std::map<std::string, Game> _games;
+  Time _sweptAt = RealTime();
+};
+
+}  // namespace marma::server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "server/http/Endpoint.h"
+#include "server/store/Database.h"
+
+namespace marma::server {
+
+/// The two seats of one game at one server's relay.
+struct Allocation {
+  std::string id;
+  std::string joinCode;
+  Endpoint relay;
+  std::string hostId;
+  std::string hostKeyHash;
+  std::string guestKeyHash = {};
+  bool guestSeated = false;
+};
+
+/// Whoever changes an allocation holds `db.Lock("allocation", id)`.
+namespace allocations {
+
+/// None when it is closed, or its host has not been heard of since that moment.
+std::optional<Allocation> Find(Transaction& db, std::string_view id, Time heardSince);
+std::optional<std::string> IdOfCode(Transaction& db, std::string_view joinCode);
+
+void Insert(Transaction& db, const Allocation& allocation, Time now);
+/// Gives the guest's seat to that player; the key of whoever had it before is void.
+void BookGuest(Transaction& db, std::string_view id, std::string_view playerId, std::string_view keyHash);
+void SetGuestSeated(Transaction& db, std::string_view id, bool seated);
+void NoteHeard(Transaction& db, std::string_view id, Time now);
+/// The host is gone.
+void Close(Transaction& db, std::string_view id);
+void DeleteUnheardSince(Transaction& db, Time moment);
+
+/// Whether, in the newest game of these two, the relay saw the host go while the guest was still there.
+bool HostHasLeft(Transaction& db, std::string_view hostId, std::string_view guestId);
+
+}  // namespace allocations
+}  // namespace marma::server

@@ -25,7 +25,8 @@ struct Options {
   ServerClock clock = [] { return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()); };
 };
 
-/// Every service on one database, with no socket but the relay's: requests come from `HttpServer`, or straight from a test.
+/// Every service on one database, with no socket but the relay's: requests come from `HttpServer`, or straight from a
+/// test.
 class Backend {
  public:
   /// Checks the content and migrates the database; throws with a message that names what is wrong.

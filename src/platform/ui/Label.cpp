@@ -1,0 +1,77 @@
+#include "platform/ui/Label.h"
+
+#include <QRegularExpression>
+
+#include "platform/core/ExtensionMethods.h"
+
+namespace marma {
+namespace {
+
+constexpr QChar kLeftToRightMark{0x200E};
+constexpr QChar kRightToLeftMark{0x200F};
+
+}  // namespace
+
+void Label::SetText(std::string_view text) {
+  const QString wanted = ToQt(text);
+  if (wanted == _text) return;
+  _text = wanted;
+  emit textChanged();
+}
+
+void Label::SetTint(Color color) {
+  _color = ToQt(color);
+  emit colorChanged();
+}
+
+QString Label::Directed(QString text) const {
+  if (text.isEmpty()) return text;
+  const QChar mark = _leftToRight ? kLeftToRightMark : kRightToLeftMark;
+  return mark + text.replace('\n', QString('\n') + mark);
+}
+
+QVariantList Label::PicturedLines() const {
+  static const QRegularExpression kTag("<sprite ?([^>]*)>");
+  if (!_inlinePictures || !_text.contains(kTag)) return {};
+
+  QVariantList lines;
+  for (const QString& line : _text.split('\n', Qt::SkipEmptyParts)) {
+    QVariantList runs;
+    const auto addText = [&](const QString& text) {
+      if (!text.trimmed().isEmpty()) runs.append(QVariantMap{{"text", Directed(text.trimmed())}});
+    };
+    qsizetype next = 0;
+    for (const QRegularExpressionMatch& tag : kTag.globalMatch(line)) {
+      addText(line.mid(next, tag.capturedStart() - next));
+      runs.append(QVariantMap{{"tag", tag.captured(1)}});
+      next = tag.capturedEnd();
+    }
+    addText(line.mid(next));
+    lines.append(QVariant(runs));
+  }
+  return lines;
+}
+
+void Label::componentComplete() {
+  Node::componentComplete();
+  NoteBounds();
+}
+
+void Label::geometryChange(const QRectF& now, const QRectF& before) {
+  Node::geometryChange(now, before);
+  NoteBounds();
+}
+
+// Only a size that was given limits the text; one that follows the text must not feed back into it.
+void Label::NoteBounds() {
+  if (_hasWidth == widthValid() && _hasHeight == heightValid()) return;
+  _hasWidth = widthValid();
+  _hasHeight = heightValid();
+  emit boundsChanged();
+}
+
+void ExtensionMethods::Format(Label& label) {
+  label.SetText(Format(label.Text()));
+}
+
+}  // namespace marma

@@ -1,0 +1,56 @@
+import QtQuick
+import Marma.Ui
+
+LabelBase {
+    id: label
+
+    property int size: Theme.bodySize
+    property bool bold: true
+    // The display face, for headings and buttons.
+    property bool title: false
+    // Breaks lines at the label's width and, if it has a height, shrinks until they all fit.
+    property bool wrap: false
+    property int align: Text.AlignHCenter
+    property int verticalAlign: Text.AlignVCenter
+    property color shadow: "transparent"
+
+    readonly property bool pictured: picturedLines.length > 0
+
+    function placed(room: real, size: real, alignment: int): real {
+        if (alignment === Text.AlignLeft || alignment === Text.AlignTop)
+            return 0;
+        return alignment === Text.AlignRight || alignment === Text.AlignBottom ? room - size : (room - size) / 2;
+    }
+
+    color: Theme.text
+    implicitWidth: pictured ? pictures.implicitWidth : words.implicitWidth
+    implicitHeight: pictured ? pictures.implicitHeight : words.blockHeight
+
+    Loader {
+        active: label.shadow.a > 0 && !label.pictured
+        y: words.y + Math.max(3, label.size * 0.07)
+        sourceComponent: Words { owner: label; color: label.shadow }
+    }
+
+    Words {
+        id: words
+        objectName: "Words"
+
+        // The faces leave very different room above and below their letters; the label's box is the same for both.
+        readonly property real blockHeight: Math.max(1, lineCount) * fontInfo.pixelSize * 1.55
+
+        owner: label
+        y: label.placed(label.height, blockHeight, label.verticalAlign) + (blockHeight - height) / 2
+    }
+
+    Loader {
+        id: pictures
+
+        active: label.pictured
+        transformOrigin: Item.TopLeft
+        scale: Math.min(1, label.width / Math.max(1, width))
+        x: label.placed(label.width, width * scale, label.align)
+        y: label.placed(label.height, height * scale, label.verticalAlign)
+        sourceComponent: PicturedText { owner: label }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Marma.Ui
+
+// The letters of a Label.
+Text {
+    required property var owner
+
+    text: owner.pictured ? "" : owner.directedText
+    textFormat: Text.PlainText
+    color: owner.color
+    font.family: owner.title ? Theme.titleFont : Theme.textFont
+    font.pixelSize: owner.size
+    font.bold: owner.bold
+    width: owner.hasWidth ? owner.width : implicitWidth
+    height: owner.hasHeight && owner.wrap ? owner.height : implicitHeight
+    wrapMode: owner.wrap && owner.hasWidth ? Text.WordWrap : Text.NoWrap
+    fontSizeMode: !owner.hasWidth ? Text.FixedSize : !owner.wrap ? Text.HorizontalFit : owner.hasHeight ? Text.Fit : Text.FixedSize
+    lineHeight: owner.title ? 0.78 : 1.08
+    minimumPixelSize: 10
+    horizontalAlignment: owner.align
+    verticalAlignment: Text.AlignVCenter
+}

@@ -19,7 +19,6 @@ namespace {
 constexpr double kShortestShape = 16.0 / 9;
 constexpr double kTallestShape = 21.0 / 9;
 constexpr double kShareOfDesktop = 0.9;
-constexpr auto kFrameInterval = 16ms;
 /// After a stall the game slows down rather than jump.
 constexpr Seconds kLongestFrame = 333ms;
 
@@ -131,9 +130,10 @@ int Stage::Run() {
   QObject::connect(&frames, &QTimer::timeout, [&] {
     const Seconds delta = std::chrono::nanoseconds(sinceLastFrame.nsecsElapsed());
     sinceLastFrame.start();
+    if (frames.intervalAsDuration() != _frameInterval) frames.setInterval(_frameInterval);
     Runtime::Current().Tick(std::min(delta, kLongestFrame));
   });
-  frames.start(kFrameInterval);
+  frames.start(_frameInterval);
   _window->update();
   return QGuiApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/core/Clock.h"
 #include "platform/scene/Node.h"
 
 namespace marma {
@@ -39,11 +40,13 @@ class Stage : public Lifetime {
   /// Ticks the Runtime in real time until the window is closed or Quit is called.
   int Run();
   void Quit();
+  void SetFrameRate(int framesPerSecond) { _frameInterval = 1000ms / framesPerSecond; }
 
  private:
   void FitToWindow();
 
   std::unique_ptr<QQuickWindow> _window;
+  std::chrono::milliseconds _frameInterval = 16ms;
   Node* _root = nullptr;
   std::array<Node*, static_cast<size_t>(Layer::System) + 1> _layers{};
 };

@@ -17,7 +17,8 @@ function(marma_qml_module target uri)
     target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   endforeach()
 
-  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  # moc cannot parse the standard <concepts>; defining its include guard hides it.
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
   string(REPLACE . / path ${uri})
   # Compiling QML ahead of time would add a C++ file to the build for each; the game loads fast enough without.
   qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_CACHEGEN NO_LINT NO_IMPORT_SCAN RESOURCE_PREFIX /qml

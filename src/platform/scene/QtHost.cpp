@@ -37,6 +37,8 @@ std::unique_ptr<QGuiApplication> MakeApplication(QtHost::Drawing drawing) {
   QSurfaceFormat format;
   format.setSamples(kSamplesPerPixel);
   QSurfaceFormat::setDefaultFormat(format);
+  // Rounded corners smooth their own edges too: not every driver grants the samples.
+  qputenv("QSG_ANTIALIASING_METHOD", "vertex");
 
   static char name[] = "marma";
   static char* arguments[] = {name, nullptr};

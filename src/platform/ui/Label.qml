@@ -34,13 +34,14 @@ LabelBase {
 
     Words {
         id: words
-        objectName: "Words"
 
         // The faces leave very different room above and below their letters; the label's box is the same for both.
         readonly property real blockHeight: Math.max(1, lineCount) * fontInfo.pixelSize * 1.55
+        readonly property real lift: label.title ? fontInfo.pixelSize * 0.1 : 0
 
+        objectName: "Words"
         owner: label
-        y: label.placed(label.height, blockHeight, label.verticalAlign) + (blockHeight - height) / 2
+        y: label.placed(label.height, blockHeight, label.verticalAlign) + (blockHeight - height) / 2 - lift
     }
 
     Loader {

@@ -15,7 +15,7 @@ Text {
     height: owner.hasHeight && owner.wrap ? owner.height : implicitHeight
     wrapMode: owner.wrap && owner.hasWidth ? Text.WordWrap : Text.NoWrap
     fontSizeMode: !owner.hasWidth ? Text.FixedSize : !owner.wrap ? Text.HorizontalFit : owner.hasHeight ? Text.Fit : Text.FixedSize
-    lineHeight: owner.title ? 0.78 : 1.08
+    lineHeight: owner.title ? 0.94 : 1.08
     minimumPixelSize: 10
     horizontalAlignment: owner.align
     verticalAlignment: Text.AlignVCenter

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/popups/PopupRequest.h"
+
+namespace marma {
+
+class PopupManager;
+
+/// The four popups that start-up, the network and the match all need. Each is on screen at most once.
+class MainPopupInvoker {
+ public:
+  explicit MainPopupInvoker(PopupManager& manager) : _manager(manager) {}
+
+  /// Its button shuts the network game down and reloads the home scene.
+  void UnexpectedErrorPopup();
+  /// Its button does the same.
+  void PlayerDisconnectedPopup();
+  void OpponentDisconnectedPopup(PopupAction action = {});
+  void TryAgainLaterPopup();
+
+ private:
+  PopupManager& _manager;
+  PopupHandle _unexpectedErrorPopupRequest;
+  PopupHandle _playerDisconnectedPopupRequest;
+  PopupHandle _tryAgainLaterPopupRequest;
+  PopupHandle _opponentDisconnectedPopupRequest;
+};
+
+}  // namespace marma

@@ -1,0 +1,3 @@
+import Marma.Scene
+
+Node { objectName: "EmptyScene" }

@@ -1,0 +1,133 @@
+#include "tests/server/EconomyTest.h"
+
+namespace marma::testing {
+namespace {
+
+constexpr auto kConsumeTicket = "Module_Economy/ConsumeTicket";
+constexpr auto kEndMatch = "Module_Economy/EndMatch";
+constexpr auto kMultiply = "Module_Economy/MultiplyEndMatchRewards";
+
+class SettlementTest : public EconomyTest {
+ protected:
+  Lobby StartTogether(const std::string& type) {
+    const Lobby lobby = OpenLobby(ali, type, &mona);
+    StartMatch(ali, lobby);
+    StartMatch(mona, lobby);
+    return lobby;
+  }
+};
+
+TEST_F(SettlementTest, AMatchCostsOneTicketWhicheverCallComesFirst) {
+  for (const auto& [type, cost] : {std::pair{"Online", 1}, {"Bot", 1}, {"Tutorial", 0}, {"Custom", 0}}) {
+    for (const bool startsFirst : {true, false}) {
+      const Lobby lobby = OpenLobby(ali, type);
+      const int before = HoldingsOf(ali)["TICKET"];
+      if (startsFirst) StartMatch(ali, lobby);
+      EXPECT_EQ(Call(ali, kConsumeTicket)["currentTickets"], before - cost) << type;
+      EXPECT_THAT(StartMatch(ali, lobby), Succeeds());
+      EXPECT_EQ(HoldingsOf(ali)["TICKET"], before - cost) << type;
+    }
+  }
+}
+
+TEST_F(SettlementTest, NobodyIsChargedForAMatchThatIsNotTheirsOrIsOver) {
+  const auto change = Change(mona, [&] {
+    Call(mona, kConsumeTicket);
+    EXPECT_THAT(StartMatch(mona, OpenLobby(ali, "Online")), FailsWith(eStatusCode::Error));
+    EXPECT_EQ(Send(mona, kEndMatch, Score(0, 7)).status, 409);
+
+    const Lobby settled = OpenLobby(ali, "Online", &mona);
+    StartMatch(ali, settled);
+    Call(ali, kEndMatch, Score(0, 7));
+    Call(mona, kConsumeTicket);
+    StartMatch(mona, settled);
+
+    const Lobby earlier = OpenLobby(ali, "Online", &mona);
+    StartMatch(ali, earlier);
+    OpenLobby(mona, "Custom");
+    StartMatch(mona, earlier);
+  });
+  EXPECT_THAT(change, IsEmpty());
+}
+
+TEST_F(SettlementTest, TheFirstSettlementPaysBothAndEveryRepeatGetsItsResults) {
+  StartTogether("Online");
+  Json results;
+  const auto guest = Change(mona, [&] {
+    EXPECT_EQ(Change(ali, [&] { results = Call(ali, kEndMatch, Score(0, 7, 0)); }), (Holdings{{"COIN", 20}}));
+    EXPECT_EQ(Call(ali, kEndMatch, Score(9, 0)), results);
+    EXPECT_EQ(Call(mona, kEndMatch, Score(0, 9, 1)), results);
+  });
+  EXPECT_EQ(guest, (Holdings{{"COIN", 88}}));
+
+  const Json& won = results.AsArray().at(1);
+  EXPECT_EQ(won["Rewards"], Json::Parse(R"({"Currency": [{"Id": "COIN", "Amount": 88}], "Inventory": []})"));
+  EXPECT_EQ(won["ConcedeId"], 0);
+  EXPECT_EQ(won["AdMultiplier"], 2);
+  const auto boards = won.As<EndMatchResult>().responsesList;
+  ASSERT_THAT(boards, SizeIs(3));
+  EXPECT_EQ(boards[0][0].score, 7);
+  EXPECT_EQ(boards[1][0].rank, 0);
+  EXPECT_EQ(boards[1][0].metadata["AvatarId"], "AVATAR_FULLAVATAR__DEFAULT1");
+}
+
+TEST_F(SettlementTest, AGuestSettlesOnlyOnceTheHostHasLeft) {
+  const Lobby lobby = StartTogether("Online");
+  EXPECT_EQ(Send(mona, kEndMatch, Score(0, 7, 0)).Code(), kHostStillPlaying);
+  ali.Ok("DELETE", "/v1/lobbies/" + lobby.id);
+  EXPECT_EQ(Change(mona, [&] { Call(mona, kEndMatch, Score(0, 7, 0)); }), (Holdings{{"COIN", 88}}));
+}
+
+TEST_F(SettlementTest, OnlyAPlayerWhoStartedAndPaidEarns) {
+  StartMatch(ali, OpenLobby(ali, "Online", &mona));
+  EXPECT_THAT(Change(mona, [&] { Call(ali, kEndMatch, Score(0, 7)); }), IsEmpty());
+
+  SpendAllTickets(ali);
+  const Lobby lobby = StartTogether("Online");
+  EXPECT_THAT(StartMatch(ali, lobby), FailsWith(eStatusCode::NotEnoughResources));
+  Give(ali, {{"TICKET", 1}});
+  const auto host = Change(ali, [&] {
+    EXPECT_EQ(Change(mona, [&] { Call(ali, kEndMatch, Score(2, 2)); }), (Holdings{{"COIN", 43}}));
+    EXPECT_EQ(Send(ali, kMultiply).status, 409);
+  });
+  EXPECT_THAT(host, IsEmpty());
+}
+
+TEST_F(SettlementTest, ALyingHostGainsLittle) {
+  EXPECT_EQ(Change(ali, [&] { Play(ali, 2'000'000'000, -5); }), (Holdings{{"COIN", 100}, {"TICKET", -1}}));
+
+  // Neither the lobby's type nor its configuration can be changed once the match has begun.
+  const Lobby lobby = StartTogether("Custom");
+  ali.Ok("PUT", "/v1/lobbies/" + lobby.id, LobbyUpdate{.data = {{"t", {"Online"}}, {"ConfigKey", {"World_Cup_Event"}}}});
+  for (const char* malformed : {R"({"matchState": {}, "concedeId": -1})", R"({"matchState": {"CumulativeScore": [1]}, "concedeId": -1})"}) {
+    EXPECT_EQ(Send(ali, kEndMatch, malformed).status, 400);
+  }
+  EXPECT_EQ(Send(ali, kEndMatch, Score(7, 0, 2)).status, 400);
+  const Json objectives = ObjectivesOf(ali);
+  EXPECT_EQ(Call(ali, kEndMatch, Score(7, 0)), Json(std::array<EndMatchResult, 2>{}));
+  EXPECT_EQ(Json(ObjectivesOf(ali)), objectives);
+}
+
+TEST_F(SettlementTest, ThreeTutorialsArePaidAndNoneIsRanked) {
+  const auto change = Change(ali, [&] {
+    for (int tutorial = 0; tutorial < 5; ++tutorial) EXPECT_THAT(Play(ali, 1, 0, "Tutorial").responsesList, IsEmpty());
+  });
+  EXPECT_EQ(change, (Holdings{{"COIN", 3 * 64}}));
+}
+
+TEST_F(SettlementTest, AnAdMultipliesTheNewestMatchOnce) {
+  Play(ali, 3, 1);
+  const auto change = Change(ali, [&] {
+    const Json multiplied = Call(ali, kMultiply);
+    EXPECT_EQ(multiplied.As<EndMatchResult>().rewards.currency.at(0).amount, 144);
+    EXPECT_EQ(multiplied["AdMultiplier"], 1);
+    EXPECT_EQ(Call(ali, kMultiply), multiplied);
+  });
+  EXPECT_EQ(change, (Holdings{{"COIN", 72}}));
+
+  StartMatch(ali, OpenLobby(ali, "Bot"));
+  EXPECT_EQ(Send(ali, kMultiply).status, 409);
+}
+
+}  // namespace
+}  // namespace marma::testing

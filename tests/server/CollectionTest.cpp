@@ -9,7 +9,9 @@ using enum eStatusCode;
 
 class CollectionTest : public EconomyTest {
  protected:
-  Json Ask(const std::string& function, std::string_view arguments) { return Call(ali, "Module_Collection/" + function, arguments); }
+  Json Ask(const std::string& function, std::string_view arguments) {
+    return Call(ali, "Module_Collection/" + function, arguments);
+  }
 
   Json Save(const Deck& deck, int index) {
     return Ask("UpdateCollection", Json::Object({{"deck", deck}, {"deckIndex", index}}).Dump());
@@ -47,7 +49,8 @@ TEST_F(CollectionTest, TheStarterBundleIsAPlayableDeckAndAPackOnce) {
   EXPECT_TRUE(Stored(ali, "StarterBundleClaimed").IsObject());
 
   const auto claim = [](const TestPlayer& player, const char* purchase, const char* avatar) {
-    const auto arguments = Json::Object({{"purchaseId", purchase}, {"avatar", ItemId(eItemType::AVATAR_FULLAVATAR, avatar)}});
+    const auto arguments =
+        Json::Object({{"purchaseId", purchase}, {"avatar", ItemId(eItemType::AVATAR_FULLAVATAR, avatar)}});
     return Send(player, "Module_Collection/StarterBundleV2", arguments.Dump()).status;
   };
   EXPECT_THAT(Change(ali, [&] { EXPECT_EQ(claim(ali, "STARTER_TACTICAL", "DEFAULT0"), 200); }), IsEmpty());
@@ -64,10 +67,13 @@ TEST_F(CollectionTest, BuysAndCraftsAtTheTablesPrices) {
     EXPECT_THAT(Ask("BuyItem", R"({"playerItemId": "BALL__RETRO", "currencyId": "COIN"})"), Succeeds());
     for (int i = 0; i < 8; ++i) Ask("BuyItem", R"({"playerItemId": "BLUEPRINT__K2", "currencyId": "TIFO"})");
     Give(ali, {{"BLUEPRINT__K2", 3}});
-    const Json crafted = Ask("ConvertToCard", R"({"blueprintPlayerItemId": "BLUEPRINT__K2", "requestedPlayerItemId": "CARD_ACTION__K2"})");
+    const Json crafted = Ask(
+        "ConvertToCard", R"({"blueprintPlayerItemId": "BLUEPRINT__K2", "requestedPlayerItemId": "CARD_ACTION__K2"})");
     EXPECT_EQ(crafted["Data"]["card"], "CARD_ACTION__K2");
   });
-  EXPECT_EQ(change, (Holdings{{"COIN", -120}, {"BALL__RETRO", 1}, {"TIFO", -400}, {"BLUEPRINT__K2", 1}, {"CARD_ACTION__K2", 1}}));
+  EXPECT_EQ(
+      change,
+      (Holdings{{"COIN", -120}, {"BALL__RETRO", 1}, {"TIFO", -400}, {"BLUEPRINT__K2", 1}, {"CARD_ACTION__K2", 1}}));
 }
 
 TEST_F(CollectionTest, WhatIsRefusedChangesNothing) {
@@ -79,15 +85,19 @@ TEST_F(CollectionTest, WhatIsRefusedChangesNothing) {
       {"BuyItem", R"({"playerItemId": "BALL__DEFAULT0", "currencyId": "COIN"})", EconomyConfigError},
       {"BuyItem", R"({"playerItemId": "CARD_ACTION__A6", "currencyId": "TIFO"})", EconomyConfigError},
       {"BuyItem", R"({"playerItemId": "PACK__GOLD", "currencyId": "COIN"})", EconomyConfigError},
-      {"ConvertToCard", R"({"blueprintPlayerItemId": "BLUEPRINT__A1", "requestedPlayerItemId": "CARD_ACTION__A6"})", EconomyConfigError},
-      {"ConvertToCard", R"({"blueprintPlayerItemId": "BLUEPRINT__A2", "requestedPlayerItemId": "CARD_ACTION__A2"})", NotEnoughResources},
-      {"DissolveItems", R"({"dissolvedItemsCountDict": {"BLUEPRINT__A1": -5, "BLUEPRINT__A2": 10, "COIN": 1}})", Conflict},
+      {"ConvertToCard", R"({"blueprintPlayerItemId": "BLUEPRINT__A1", "requestedPlayerItemId": "CARD_ACTION__A6"})",
+       EconomyConfigError},
+      {"ConvertToCard", R"({"blueprintPlayerItemId": "BLUEPRINT__A2", "requestedPlayerItemId": "CARD_ACTION__A2"})",
+       NotEnoughResources},
+      {"DissolveItems", R"({"dissolvedItemsCountDict": {"BLUEPRINT__A1": -5, "BLUEPRINT__A2": 10, "COIN": 1}})",
+       Conflict},
       {"UpdateBall", R"({"ball": "BALL__GOLD"})", NotEnoughResources},
       {"UpdateBall", R"({"ball": "CARDBACK__DEFAULT0"})", NotEnoughResources},
       {"UpdateAvatar", R"({"avatar": {"FullAvatar": "AVATAR_FULLAVATAR__LION"}})", NotEnoughResources},
       {"UpdateStadium", R"({"stadium": {"Graveyard": "STADIUM_GRAVEYARD__DEFAULT0"}})", NotEnoughResources},
       {"UpdateEmotes", R"({"emotesList": ["EMOTE__DEFAULT1", "EMOTE__KING"]})", NotEnoughResources},
-      {"UpdateEmotes", R"({"emotesList": ["EMOTE__DEFAULT1", "EMOTE__DEFAULT1", "EMOTE__DEFAULT2", "EMOTE__DEFAULT2"]})", Error},
+      {"UpdateEmotes",
+       R"({"emotesList": ["EMOTE__DEFAULT1", "EMOTE__DEFAULT1", "EMOTE__DEFAULT2", "EMOTE__DEFAULT2"]})", Error},
   };
   const Json equipped = MatchData(0);
   for (const auto& [function, arguments, code] : kCases) {
@@ -106,7 +116,10 @@ TEST_F(CollectionTest, DissolvingSparesDefaultsAndWhatIsInUse) {
     const Json reply = Ask("DissolveItems", R"({"dissolvedItemsCountDict": {"BALL__RETRO": 1, "CARD_ACTION__A1": 1,
         "BALL__DEFAULT0": 1, "CARDBACK__KIT": 1, "CARD_ACTION__A2": 1, "EMOTE__LAUGH": 1}})");
     EXPECT_THAT(reply, Succeeds());
-    EXPECT_EQ(reply["Data"], Json::Parse(R"({"Item1": ["BALL__DEFAULT0", "CARDBACK__KIT", "CARD_ACTION__A2", "EMOTE__LAUGH"], "Item2": 275})"));
+    EXPECT_EQ(
+        reply["Data"],
+        Json::Parse(
+            R"({"Item1": ["BALL__DEFAULT0", "CARDBACK__KIT", "CARD_ACTION__A2", "EMOTE__LAUGH"], "Item2": 275})"));
     EXPECT_THAT(Ask("DissolveItems", R"({"dissolvedItemsCountDict": {"BALL__RETRO": 1}})"), FailsWith(Conflict));
   });
   EXPECT_EQ(change, (Holdings{{"TIFO", 275}, {"BALL__RETRO", -1}, {"CARD_ACTION__A1", -1}}));
@@ -115,14 +128,16 @@ TEST_F(CollectionTest, DissolvingSparesDefaultsAndWhatIsInUse) {
 TEST_F(CollectionTest, DecksAreCheckedRebuiltAndLeaveNoGap) {
   Give(ali, {{"CARD_ACTION__A1", 5}, {"BLUEPRINT__A1", 1}});
   const std::string back = "CARDBACK__DEFAULT0";
-  for (const Deck& deck : {Deck{{{"CARD_ACTION__K10", 1}}, back}, Deck{{{"CARD_ACTION__A1", 3}}, back}, Deck{{{"CARD_ACTION__A1", -1}}, back},
-                           Deck{{{"BLUEPRINT__A1", 1}}, back}, Deck{{}, "CARDBACK__ROYAL"}, Deck{{}, back, std::string(65, 'x')}}) {
+  for (const Deck& deck : {Deck{{{"CARD_ACTION__K10", 1}}, back}, Deck{{{"CARD_ACTION__A1", 3}}, back},
+                           Deck{{{"CARD_ACTION__A1", -1}}, back}, Deck{{{"BLUEPRINT__A1", 1}}, back},
+                           Deck{{}, "CARDBACK__ROYAL"}, Deck{{}, back, std::string(65, 'x')}}) {
     EXPECT_EQ(Save(deck, 1)["Status"], 1) << ToJson(deck);
   }
   for (const int index : {-1, 3}) EXPECT_THAT(Save({{}, back}, index), FailsWith(Error));
 
   EXPECT_THAT(Ask("UpdateCollection", R"({"deckIndex": 2, "deck": {"CardItemIds": {"CARD_ACTION__A1": 2},
-      "CardBackItemId": "CARDBACK__DEFAULT0", "DeckState": 1, "Smuggled": true}})"), Succeeds());
+      "CardBackItemId": "CARDBACK__DEFAULT0", "DeckState": 1, "Smuggled": true}})"),
+              Succeeds());
   EXPECT_EQ(Stored(ali, "Deck_1").As<Deck>(JsonMode::Strict).deckState, eDeckState::UnCompleted);
   EXPECT_TRUE(Stored(ali, "Deck_2").IsNull());
 }
@@ -163,7 +178,8 @@ TEST_F(CollectionTest, APackOpensOnceForItsOwnerAndKeepsItsOdds) {
     Give(ali, {{"PACK__GOLD", 1}});
     PackContents contents;
     const auto change = Change(ali, [&] { contents = open(ali, IdOfPack(ali))["Data"].As<PackContents>(); });
-    ASSERT_THAT(contents.item1, ElementsAre(StartsWith("CARD_ACTION__"), _, AnyOfArray(economy.cardPool.at(eCardRarity::Epic))));
+    ASSERT_THAT(contents.item1,
+                ElementsAre(StartsWith("CARD_ACTION__"), _, AnyOfArray(economy.cardPool.at(eCardRarity::Epic))));
     ASSERT_THAT(contents.item2, AllOf(SizeIs(2), Each(Not(AnyOf(StartsWith("CARD_ACTION"), StartsWith("BLUEPRINT"))))));
     Holdings told{{"PACK__GOLD", -1}};
     for (const auto* items : {&contents.item1, &contents.item2}) {

@@ -6,7 +6,9 @@ namespace {
 
 using enum VerificationStatus;
 
-auto IsRefusedFor(EconomyReason reason) { return Throws<EconomyError>(Field(&EconomyError::code, ToInt(reason))); }
+auto IsRefusedFor(EconomyReason reason) {
+  return Throws<EconomyError>(Field(&EconomyError::code, ToInt(reason)));
+}
 
 /// Through the game's own clients.
 class EconomyClientTest : public EconomyTest {
@@ -93,15 +95,17 @@ TEST_F(EconomyClientTest, WithoutTheSandboxThereIsNoStore) {
   TestServer live([](server::Options& options) { options.sandbox = false; });
   const TestPlayer buyer = live.NewPlayer();
   const auto wish = Json::Object({{"productId", "marma.gems_small"}, {"realMoneyPurchaseId", "GEMS_SMALL_MONEY"}});
-  EXPECT_THAT((std::array{buyer.Send("GET", "/v1/store/products").Code(), buyer.Send("POST", "/v1/store/orders", wish).Code(),
-                          buyer.Send("POST", "/v1/economy/receipts", wish).Code()}),
-              Each(ToInt(EconomyReason::NoStore)));
+  EXPECT_THAT(
+      (std::array{buyer.Send("GET", "/v1/store/products").Code(), buyer.Send("POST", "/v1/store/orders", wish).Code(),
+                  buyer.Send("POST", "/v1/economy/receipts", wish).Code()}),
+      Each(ToInt(EconomyReason::NoStore)));
 }
 
 TEST_F(EconomyClientTest, AGuestWhoseHostHasCrashedIsPaidOnceTheServerNotices) {
   MatchState state;
   state.cumulativeScore = {0, 7};
-  EXPECT_THAT([&] { Await(CloudCodeManager::EndMatch(state, 0)); }, ThrowsMessage<std::runtime_error>(StartsWith("Error: ")));
+  EXPECT_THAT([&] { Await(CloudCodeManager::EndMatch(state, 0)); },
+              ThrowsMessage<std::runtime_error>(StartsWith("Error: ")));
   EXPECT_EQ(server.CountRequests("EndMatch"), 1);
 
   OpenLobby(ali, "Online", &player);

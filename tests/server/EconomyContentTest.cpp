@@ -12,7 +12,9 @@ using enum eItemType;
 /// The shipped economy, held against the game's own catalogues.
 class EconomyContentTest : public RuntimeTest {
  protected:
-  static bool Exists(const Picture& picture) { return std::filesystem::exists(ContentPath("game/art/" + picture + ".svg")); }
+  static bool Exists(const Picture& picture) {
+    return std::filesystem::exists(ContentPath("game/art/" + picture + ".svg"));
+  }
 
   const server::Content content{ContentPath("server")};
   const server::EconomyContent economy{content};
@@ -43,7 +45,8 @@ TEST_F(EconomyContentTest, PricesEveryCardAndCosmeticOfTheGameAndNothingElse) {
   }
   EXPECT_EQ(priced, catalogued);
   for (const auto& [type, free] : DefaultItems()) EXPECT_THAT(prices.GetTypeItems(type), SizeIs(Ge(4)));
-  for (const auto& [id, odds] : economy.packs) EXPECT_TRUE(MasterManagerSO::cosmeticSosDict().cosmeticsDict.ContainsKey(id));
+  for (const auto& [id, odds] : economy.packs)
+    EXPECT_TRUE(MasterManagerSO::cosmeticSosDict().cosmeticsDict.ContainsKey(id));
 }
 
 TEST_F(EconomyContentTest, TheGameCanShowEveryOfferAndGift) {
@@ -88,14 +91,16 @@ TEST_F(EconomyContentTest, NoCycleOfBuyingCraftingAndDissolvingMakesAProfit) {
     std::vector<ItemQuantity> yield;
   };
   std::vector<Trade> trades;
-  for (const auto& [id, costs, rewards] : economy.catalogue.virtualPurchases) trades.push_back({costs.at(0).id, 1.0 * costs[0].amount, rewards});
+  for (const auto& [id, costs, rewards] : economy.catalogue.virtualPurchases)
+    trades.push_back({costs.at(0).id, 1.0 * costs[0].amount, rewards});
   for (const auto& [id, item] : prices.ItemsConfig()) {
     for (const eCurrency currency : {eCurrency::COIN, eCurrency::TIFO}) {
       const std::string money(NameOf(currency));
       if (const auto price = prices.FindPrice(id, true, currency)) trades.push_back({money, 1.0 * *price, {{id, 1}}});
       if (const auto price = prices.FindPrice(id, false, currency)) trades.push_back({id, 1, {{money, *price}}});
     }
-    if (item.itemType == BLUEPRINT) trades.push_back({id, kBlueprintsPerCard, {{ItemId(CARD_ACTION, ItemNameOf(id)), 1}}});
+    if (item.itemType == BLUEPRINT)
+      trades.push_back({id, kBlueprintsPerCard, {{ItemId(CARD_ACTION, ItemNameOf(id)), 1}}});
     // At its luckiest a pack is five of any one item.
     for (const auto& [pack, odds] : economy.packs) trades.push_back({pack, 1, {{id, 5}}});
   }

@@ -11,13 +11,15 @@ void EconomyTest::TearDown() {
   EXPECT_THAT(server.Transact([](Transaction& db) {
     return db.All<std::string>(R"(SELECT currency_id FROM balances WHERE balance <> (SELECT COALESCE(SUM(amount), 0)
                                   FROM ledger WHERE player_id = balances.player_id AND currency_id = balances.currency_id))");
-  }), IsEmpty());
+  }),
+              IsEmpty());
 }
 
 TestPlayer EconomyTest::NewPlayer() {
   TestPlayer player = server.NewPlayer();
   player.Call("Module_Collection", "InitializeNewPlayer", Json::Object({{"playerId", player.id}}));
-  Call(player, "Module_Collection/StarterBundleV2", R"({"purchaseId": "STARTER_ATTACKING", "avatar": "AVATAR_FULLAVATAR__DEFAULT1"})");
+  Call(player, "Module_Collection/StarterBundleV2",
+       R"({"purchaseId": "STARTER_ATTACKING", "avatar": "AVATAR_FULLAVATAR__DEFAULT1"})");
   return player;
 }
 
@@ -54,7 +56,8 @@ Holdings EconomyTest::Change(const TestPlayer& player, const std::function<void(
 }
 
 Json EconomyTest::Stored(const TestPlayer& player, std::string_view key) {
-  return server.Transact([&](Transaction& db) { return server::cloud_values::Find(db, player.id, key).value_or(Json()); });
+  return server.Transact(
+      [&](Transaction& db) { return server::cloud_values::Find(db, player.id, key).value_or(Json()); });
 }
 
 Reply EconomyTest::Send(const TestPlayer& player, const std::string& function, std::string_view arguments) {

@@ -45,7 +45,11 @@ class EconomyTest : public Test {
   TestPlayer mona = NewPlayer();
 };
 
-MATCHER(Succeeds, "") { return arg["Status"] == 0 && arg["StatusCode"] == eStatusCode::Ok; }
-MATCHER_P(FailsWith, code, "") { return arg["Status"] == 1 && arg["StatusCode"] == code; }
+MATCHER(Succeeds, "") {
+  return arg["Status"] == 0 && arg["StatusCode"] == eStatusCode::Ok;
+}
+MATCHER_P(FailsWith, code, "") {
+  return arg["Status"] == 1 && arg["StatusCode"] == code;
+}
 
 }  // namespace marma::testing

@@ -44,7 +44,8 @@ TEST_P(PaidOnceTest, SettingUp) {
   const TestPlayer player = server.NewPlayer();
   const std::string module = "/v1/functions/Module_Collection/";
   Rush({{player, module + "InitializeNewPlayer", Json::Object({{"playerId", player.id}})},
-        {player, module + "StarterBundleV2", Json::Object({{"purchaseId", "STARTER_ATTACKING"}, {"avatar", "AVATAR_FULLAVATAR__DEFAULT0"}})},
+        {player, module + "StarterBundleV2",
+         Json::Object({{"purchaseId", "STARTER_ATTACKING"}, {"avatar", "AVATAR_FULLAVATAR__DEFAULT0"}})},
         {player, "/v1/functions/Module_Economy/RefreshTicketStatus"},
         {player, "/v1/functions/LeaderBoardsModule/NewUserInitialization"}});
   EXPECT_EQ(HoldingsOf(player), HoldingsOf(ali));
@@ -56,12 +57,15 @@ TEST_P(PaidOnceTest, Collecting) {
             (Holdings{{"COIN", -120}, {"BALL__RETRO", 1}}));
   EXPECT_EQ(GainedBy("Module_Collection/DissolveItems", R"({"dissolvedItemsCountDict": {"BALL__RETRO": 1}})"),
             (Holdings{{"TIFO", 150}, {"BALL__RETRO", -1}}));
-  EXPECT_EQ(GainedBy("Module_Collection/ConvertToCard", R"({"blueprintPlayerItemId": "BLUEPRINT__K2", "requestedPlayerItemId": "CARD_ACTION__K2"})"),
+  EXPECT_EQ(GainedBy("Module_Collection/ConvertToCard",
+                     R"({"blueprintPlayerItemId": "BLUEPRINT__K2", "requestedPlayerItemId": "CARD_ACTION__K2"})"),
             (Holdings{{"BLUEPRINT__K2", -10}, {"CARD_ACTION__K2", 1}}));
   EXPECT_EQ(Gained(ali, "/v1/economy/purchases/PURCHASE_TICKET"), (Holdings{{"COIN", -250}, {"TICKET", 1}}));
 
   int items = 0;
-  for (const auto& [id, change] : GainedBy("Module_PackOpening/OpenPack", Json::Object({{"packId", IdOfPack(ali)}}).Dump())) items += change;
+  for (const auto& [id, change] :
+       GainedBy("Module_PackOpening/OpenPack", Json::Object({{"packId", IdOfPack(ali)}}).Dump()))
+    items += change;
   EXPECT_EQ(items, 5 - 1);
 }
 
@@ -72,7 +76,10 @@ TEST_P(PaidOnceTest, Playing) {
   const auto score = Json::Parse(Score(0, 7, 0));
   const auto guest = Change(mona, [&] {
     const auto host = Change(ali, [&] {
-      Rush({{ali, module + "StartMatch", inLobby}, {mona, module + "StartMatch", inLobby}, {ali, module + "ConsumeTicket"}, {mona, module + "ConsumeTicket"}});
+      Rush({{ali, module + "StartMatch", inLobby},
+            {mona, module + "StartMatch", inLobby},
+            {ali, module + "ConsumeTicket"},
+            {mona, module + "ConsumeTicket"}});
       ali.Ok("DELETE", "/v1/lobbies/" + lobby.id);
       Rush({{ali, module + "EndMatch", score}, {mona, module + "EndMatch", score}});
       Rush({{ali, module + "MultiplyEndMatchRewards"}, {mona, module + "MultiplyEndMatchRewards"}});
@@ -84,7 +91,8 @@ TEST_P(PaidOnceTest, Playing) {
 
 TEST_P(PaidOnceTest, Claiming) {
   EXPECT_EQ(GainedBy("Module_DailyRewards/ClaimDailyReward"), (Holdings{{"COIN", 100}}));
-  EXPECT_EQ(GainedBy("Module_Economy/AddCurrency", R"({"currencyId": "COIN", "amount": 75})"), (Holdings{{"COIN", 5 * 75}}));
+  EXPECT_EQ(GainedBy("Module_Economy/AddCurrency", R"({"currencyId": "COIN", "amount": 75})"),
+            (Holdings{{"COIN", 5 * 75}}));
 
   for (int match = 0; match < 3; ++match) Play(ali, 5, 0);
   const Objective objective = ObjectivesOf(ali).dailyObjectives.objectives.at(0);
@@ -92,7 +100,8 @@ TEST_P(PaidOnceTest, Claiming) {
             (Holdings{{objective.giftId, objective.giftValue}}));
 
   const Json order = ali.Ok("POST", "/v1/store/orders", Json::Object({{"productId", "marma.gems_small"}}));
-  const RedeemPurchaseRequest receipt{.realMoneyPurchaseId = "GEMS_SMALL_MONEY", .receipt = Json::Parse(order["receipt"].AsString())["Payload"].AsString()};
+  const RedeemPurchaseRequest receipt{.realMoneyPurchaseId = "GEMS_SMALL_MONEY",
+                                      .receipt = Json::Parse(order["receipt"].AsString())["Payload"].AsString()};
   EXPECT_EQ(Gained(ali, "/v1/economy/receipts", receipt), (Holdings{{"GEM", 80}}));
 
   server.Advance(std::chrono::days(7));

@@ -12,7 +12,10 @@ class ProgressTest : public EconomyTest {
   TicketData Tickets() { return Call(ali, "Module_Economy/RefreshTicketStatus").As<TicketData>(); }
 
   int WatchAd(const char* currency = "COIN", int amount = 75) {
-    return ali.Call("Module_Economy", "AddCurrency", Json::Object({{"currencyId", currency}, {"amount", amount}}))["statusCode"].As<int>();
+    return ali
+        .Call("Module_Economy", "AddCurrency",
+              Json::Object({{"currencyId", currency}, {"amount", amount}}))["statusCode"]
+        .As<int>();
   }
 
   int WatchAdsUntilRefused() {
@@ -25,7 +28,9 @@ class ProgressTest : public EconomyTest {
     return Call(ali, "Module_DailyRewards/" + function).As<DailyRewardStatus>();
   }
 
-  ClaimDailyRewardStatus ClaimDay() { return Call(ali, "Module_DailyRewards/ClaimDailyReward").As<ClaimDailyRewardStatus>(); }
+  ClaimDailyRewardStatus ClaimDay() {
+    return Call(ali, "Module_DailyRewards/ClaimDailyReward").As<ClaimDailyRewardStatus>();
+  }
 
   Reply Claim(const Objective& objective) {
     return Send(ali, "Module_Objectives/ClaimObjectiveGift_V2", Json::Object({{"objective", objective}}).Dump());
@@ -89,7 +94,9 @@ TEST_F(ProgressTest, TheCalendarPaysADayAtATimeAndStartsOver) {
       server.Advance(1ms);
     }
   });
-  EXPECT_EQ(week, (Holdings{{"COIN", 400}, {"TIFO", 250}, {"TICKET", 2}, {"GEM", 25}, {"PACK__BRONZE", 1}, {"PACK__SILVER", 1}}));
+  EXPECT_EQ(
+      week,
+      (Holdings{{"COIN", 400}, {"TIFO", 250}, {"TICKET", 2}, {"GEM", 25}, {"PACK__BRONZE", 1}, {"PACK__SILVER", 1}}));
   EXPECT_EQ(Calendar().daysClaimed, 0);
   EXPECT_EQ(ClaimDay().dailyRewardStatus.daysClaimed, 1);
 }
@@ -109,7 +116,8 @@ TEST_F(ProgressTest, AStreakLapsesAfterTwoDaysWhetherOrNotTheDeviceSaysSo) {
 
 TEST_F(ProgressTest, ObjectivesMoveOnlyBySettlementsAndPayTheirOwnGiftOnce) {
   WaitForAStreakObjective();
-  const Objective forged{.index = 2, .status = ObjectiveStatus::Claimable, .currentValue = 99, .giftId = "COIN", .giftValue = 9999};
+  const Objective forged{
+      .index = 2, .status = ObjectiveStatus::Claimable, .currentValue = 99, .giftId = "COIN", .giftValue = 9999};
   const auto progress = [&] {
     std::vector<int> values;
     for (const auto& objective : ObjectivesOf(ali).dailyObjectives.objectives) values.push_back(objective.currentValue);
@@ -142,9 +150,13 @@ TEST_F(ProgressTest, ObjectivesMoveOnlyBySettlementsAndPayTheirOwnGiftOnce) {
 }
 
 TEST_F(ProgressTest, ASeasonsPrizeIsOneTokenThatBuysItsCoinsOnce) {
-  const auto check = [](const TestPlayer& player) { return Call(player, "Module_LeaderboardRewards/CheckLeaderboardReward"); };
+  const auto check = [](const TestPlayer& player) {
+    return Call(player, "Module_LeaderboardRewards/CheckLeaderboardReward");
+  };
   const std::string token = "LEADERBOARD_TOKEN_TOP1_WINS_BUCKET";
-  const auto redeem = [&](const TestPlayer& player) { return player.Send("POST", "/v1/economy/purchases/" + token + "_REWARDS").status; };
+  const auto redeem = [&](const TestPlayer& player) {
+    return player.Send("POST", "/v1/economy/purchases/" + token + "_REWARDS").status;
+  };
   Play(ali, 1, 0);
   Play(mona, 0, 1);
   EXPECT_TRUE(check(ali)["Data"].IsNull());
@@ -154,8 +166,9 @@ TEST_F(ProgressTest, ASeasonsPrizeIsOneTokenThatBuysItsCoinsOnce) {
     const Json prize = check(ali)["Data"];
     EXPECT_EQ(prize["tokenId"], token);
     EXPECT_THAT(check(ali), Succeeds());
-    EXPECT_EQ(Stored(ali, kRewardHistoryKey)["wins_bucket"],
-              Json::Object({{"lastCheckVersion", prize["leaderboardVersion"]}, {"tokenHistory", Json::Array({prize})}}));
+    EXPECT_EQ(
+        Stored(ali, kRewardHistoryKey)["wins_bucket"],
+        Json::Object({{"lastCheckVersion", prize["leaderboardVersion"]}, {"tokenHistory", Json::Array({prize})}}));
     const auto items = ali.Ok("GET", "/v1/economy/inventory").As<GetInventoryResult>().items;
     const auto held = std::ranges::find(items, token, &PlayersInventoryItem::inventoryItemId);
     ASSERT_NE(held, items.end());

@@ -98,8 +98,10 @@ TEST_F(SettlementTest, ALyingHostGainsLittle) {
 
   // Neither the lobby's type nor its configuration can be changed once the match has begun.
   const Lobby lobby = StartTogether("Custom");
-  ali.Ok("PUT", "/v1/lobbies/" + lobby.id, LobbyUpdate{.data = {{"t", {"Online"}}, {"ConfigKey", {"World_Cup_Event"}}}});
-  for (const char* malformed : {R"({"matchState": {}, "concedeId": -1})", R"({"matchState": {"CumulativeScore": [1]}, "concedeId": -1})"}) {
+  ali.Ok("PUT", "/v1/lobbies/" + lobby.id,
+         LobbyUpdate{.data = {{"t", {"Online"}}, {"ConfigKey", {"World_Cup_Event"}}}});
+  for (const char* malformed :
+       {R"({"matchState": {}, "concedeId": -1})", R"({"matchState": {"CumulativeScore": [1]}, "concedeId": -1})"}) {
     EXPECT_EQ(Send(ali, kEndMatch, malformed).status, 400);
   }
   EXPECT_EQ(Send(ali, kEndMatch, Score(7, 0, 2)).status, 400);

@@ -26,8 +26,7 @@ Task<MakeVirtualPurchaseResult> EconomyClient::MakeVirtualPurchase(std::string p
 }
 
 Task<RedeemPurchaseResult> EconomyClient::RedeemPurchase(RedeemPurchaseRequest request) {
-  auto result =
-      co_await _connection.Fetch<EconomyError, RedeemPurchaseResult>("POST", "/v1/economy/receipts", ToJson(request));
+  auto result = co_await _connection.Fetch<EconomyError, RedeemPurchaseResult>("POST", "/v1/economy/receipts", request);
   if (result.status != VerificationStatus::VALID) throw PurchaseFailedError(std::move(result));
   co_return result;
 }
@@ -38,7 +37,7 @@ Task<std::vector<StoreProduct>> SandboxStoreClient::GetProducts() {
 
 Task<StoreOrder> SandboxStoreClient::Buy(std::string productId) {
   return _connection.Fetch<EconomyError, StoreOrder>("POST", "/v1/store/orders",
-                                                     ToJson(Json::Object({{"productId", productId}})));
+                                                     Json::Object({{"productId", productId}}));
 }
 
 Task<std::vector<StoreOrder>> SandboxStoreClient::GetPendingOrders() {

@@ -15,7 +15,8 @@ const DeckConfig kLimits{{{eCardRarity::Common, 20}, {eCardRarity::Epic, 1}},
                          {{"common", eCardRarity::Common}, {"epic", eCardRarity::Epic}}};
 
 TEST(Deck, ItsSizeDecidesWhetherItCanBeSavedAndPlayed) {
-  for (const auto& [cards, state] : {std::pair{0, UnCompleted}, {11, UnCompleted}, {12, Completed}, {16, Completed}, {17, UnValid}}) {
+  for (const auto& [cards, state] :
+       {std::pair{0, UnCompleted}, {11, UnCompleted}, {12, Completed}, {16, Completed}, {17, UnValid}}) {
     Deck deck{{{"common", cards}}, "back", "", Completed};
     EXPECT_EQ(deck.ValidateDeck(kLimits), state != UnValid) << cards;
     EXPECT_EQ(deck.deckState, state) << cards;
@@ -56,7 +57,8 @@ TEST(Stadium, DifferencesAreTheNewParts) {
 using PlayerMatchDataTest = RuntimeTest;
 
 TEST_F(PlayerMatchDataTest, WhatIsMissingOrUnknownShowsTheDefault) {
-  const auto data = FromJson<PlayerMatchData>(R"({"avatar": null, "BALL": "BALL__GOLD", "cardBack": "", "Emotes": null})");
+  const auto data =
+      FromJson<PlayerMatchData>(R"({"avatar": null, "BALL": "BALL__GOLD", "cardBack": "", "Emotes": null})");
   EXPECT_FALSE(data.deck);
   EXPECT_EQ(data.cardBack, "");
 

@@ -21,8 +21,6 @@ struct TicketDepletedEvent {
 /// Follows a player who is out of tickets, across restarts of the game, and reports when they have some again.
 class TicketDepletedAnalytics {
  public:
-  static constexpr auto kTicketPurchaseId = "PURCHASE_TICKET";
-
   TicketDepletedAnalytics();
 
   bool IsDepleted() const { return _event.ticketDepleted; }

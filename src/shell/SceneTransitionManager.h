@@ -12,6 +12,7 @@ struct ConnectionApprovalResponse;
 /// The two scene changes around a match: into it on every device, and back home on this one.
 namespace marma::SceneTransitionManager {
 
+inline constexpr int kBootScene = 0;
 inline constexpr int kHomeScene = 1;
 
 /// Raised once for each way home, before the home scene has loaded.

@@ -89,6 +89,10 @@ std::unique_ptr<Services> TestServer::NewDevice(const std::string& profile) {
   return std::make_unique<Services>(NewTransport(), kAddress, _profiles.Path() / profile);
 }
 
+void TestServer::SignInAtNextStart(const TestPlayer& player, const std::string& profile) {
+  SessionTokenFile(_profiles.Path() / profile, kAddress).Write(player.sessionToken);
+}
+
 Services& TestServer::InstallSignedInServices() {
   Services& services = InstallServices();
   Await(services.Initialize("development"));

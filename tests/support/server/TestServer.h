@@ -74,6 +74,8 @@ class TestServer {
 
   /// A device's clients of this server. Devices with the same profile name share a session token.
   std::unique_ptr<Services> NewDevice(const std::string& profile = "player");
+  /// Leaves that player's session token on the devices of a profile.
+  void SignInAtNextStart(const TestPlayer& player, const std::string& profile = "player");
   /// Makes a new device the one that `Services::Get()` answers.
   Services& InstallServices() { return Services::Install(NewDevice()); }
   /// The same, initialised, with a player signed in and the remote configuration fetched.

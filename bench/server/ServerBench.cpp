@@ -37,13 +37,13 @@ class Bench {
  private:
   void BareCommit() {
     _database.Write([](Transaction& db) { db.Execute("CREATE TABLE bare (n INTEGER)"); });
-    Report("bare commit of one row", kPlayers, [&](HttpConnection&, int n) {
+    Report("bare commit of one row", [&](HttpConnection&, int n) {
       _database.Write([n](Transaction& db) { db.Execute("INSERT INTO bare VALUES (?)", n); });
     });
   }
 
   void SignIn() {
-    Report("sign-in of a new player", kPlayers, [&](HttpConnection& connection, int player) {
+    Report("sign-in of a new player", [&](HttpConnection& connection, int player) {
       _players[player] = Send(connection, player, "POST", "/v1/auth/anonymous").As<SignInReply>();
     });
   }
@@ -52,25 +52,25 @@ class Bench {
     _database.Write([&](Transaction& db) {
       for (const auto& player : _players) server::balances::Change(db, player.playerId, "COIN", 100'000, "bench", {});
     });
-    Report("purchase", kPlayers, [&](HttpConnection& connection, int player) {
+    Report("purchase", [&](HttpConnection& connection, int player) {
       Send(connection, player, "POST", "/v1/economy/purchases/PURCHASE_TICKET");
     });
   }
 
   void Settlement() {
     const CreateLobbyRequest lobby{.name = "Lobby", .data = {{"t", {"Bot"}}, {"ConfigKey", {"Default_Match"}}}};
-    Drive(kPlayers, [&](HttpConnection& connection, int player) {
+    Drive([&](HttpConnection& connection, int player) {
       const Json id = Send(connection, player, "POST", "/v1/lobbies", lobby)["id"];
       Send(connection, player, "POST", "/v1/functions/Module_Economy/StartMatch", Json::Object({{"lobbyId", id}}));
     });
     const Json result = Json::Parse(R"({"matchState": {"CumulativeScore": [4, 2]}, "concedeId": -1})");
-    Report("settlement", kPlayers, [&](HttpConnection& connection, int player) {
+    Report("settlement", [&](HttpConnection& connection, int player) {
       const Json paid = Send(connection, player, "POST", "/v1/functions/Module_Economy/EndMatch", result);
       if (paid[0]["Rewards"]["Currency"].AsArray().empty()) throw std::runtime_error("The match paid nothing.");
     });
   }
 
-  /// Everyone in the crowd is ahead of our players, which is the dearest place from which to ask for one's rank.
+  /// A million players with 500 different scores, all ahead of ours.
   void CrowdedLeaderboard() {
     _database.Write([](Transaction& db) {
       db.Execute(R"(WITH RECURSIVE crowd (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM crowd WHERE n < ?)
@@ -80,12 +80,14 @@ class Bench {
                     SELECT 'wins_global', (SELECT MAX(season) FROM scores WHERE board = 'wins_global'), id, 0,
                            2 + created_at % 500, 0, '{}'
                     FROM players WHERE id LIKE 'crowd%')");
+      db.Execute(R"(INSERT INTO score_tallies SELECT board, season, bucket, score, COUNT(*) FROM scores
+                    WHERE player_id LIKE 'crowd%' GROUP BY board, season, bucket, score)");
       db.Execute("ANALYZE");
     });
-    Report("top ten of a million", kPlayers, [&](HttpConnection& connection, int player) {
+    Report("top ten of a million", [&](HttpConnection& connection, int player) {
       Send(connection, player, "GET", "/v1/leaderboards/wins_global/scores?limit=10");
     });
-    Report("own rank behind a million", 100, [&](HttpConnection& connection, int player) {
+    Report("own rank behind a million", [&](HttpConnection& connection, int player) {
       Send(connection, player, "GET", "/v1/leaderboards/wins_global/scores/me");
     });
   }
@@ -97,14 +99,14 @@ class Bench {
   }
 
   /// Answers how long each step took.
-  std::vector<Seconds> Drive(int count, const Step& step) {
-    std::vector<Seconds> times(count);
+  std::vector<Seconds> Drive(const Step& step) {
+    std::vector<Seconds> times(kPlayers);
     std::atomic<int> next = 0;
     std::vector<std::jthread> threads;
     for (int i = 0; i < kConnections; ++i) {
       threads.emplace_back([&] {
         HttpConnection connection(_process.Port());
-        for (int player; (player = next++) < count;) {
+        for (int player; (player = next++) < kPlayers;) {
           const auto start = Stopwatch::now();
           step(connection, player);
           times[player] = Stopwatch::now() - start;
@@ -115,12 +117,12 @@ class Bench {
     return times;
   }
 
-  void Report(const char* name, int count, const Step& step) {
+  void Report(const char* name, const Step& step) {
     const auto start = Stopwatch::now();
-    auto times = Drive(count, step);
+    auto times = Drive(step);
     const Seconds total = Stopwatch::now() - start;
     std::ranges::sort(times);
-    fmt::print("{0:<36}{1:>12.0f}{2:>10.1f}\n", name, count / total.count(), times[count * 99 / 100].count() * 1000);
+    fmt::print("{0:<36}{1:>12.0f}{2:>10.1f}\n", name, kPlayers / total.count(), times[kPlayers * 99 / 100].count() * 1000);
   }
 
   TestDatabase _place;

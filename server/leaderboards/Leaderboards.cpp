@@ -68,6 +68,7 @@ LeaderboardEntry Leaderboards::Add(Transaction& db, std::string_view boardId, st
                                    const Json& metadata, Time now) const {
   const auto& board = Board(boardId);
   const auto season = Running(board, now);
+  db.Lock("board", boardId);
   auto bucket = scores::BucketOf(db, season, playerId);
   if (!bucket && board.bucketSize > 0) bucket = scores::OpenBucket(db, season, board.bucketSize);
   scores::Add(db, season, bucket.value_or(0), playerId, points, metadata.IsNull() ? "{}" : metadata.Dump(), now);

@@ -90,7 +90,14 @@ constexpr Migration kMigrations[] = {
         reached_at BIGINT NOT NULL,
         metadata TEXT NOT NULL,
         PRIMARY KEY (board, season, player_id));
-      CREATE INDEX scores_in_order ON scores (board, season, bucket, score DESC, reached_at, player_id))"},
+      CREATE INDEX scores_in_order ON scores (board, season, bucket, score DESC, reached_at, player_id);
+      CREATE TABLE score_tallies (
+        board TEXT NOT NULL,
+        season BIGINT NOT NULL,
+        bucket INTEGER NOT NULL,
+        score BIGINT NOT NULL,
+        players INTEGER NOT NULL,
+        PRIMARY KEY (board, season, bucket, score)))"},
     {"analytics", R"(
       CREATE TABLE analytics_events (
         intake TEXT NOT NULL,

@@ -1,6 +1,17 @@
 #include "server/store/Scores.h"
 
 namespace marma::server::scores {
+namespace {
+
+/// Keeps count of how many players have each score, so that a rank is a sum over scores and not a count of players.
+void Tally(Transaction& db, Season season, int bucket, std::int64_t score, int change) {
+  db.Execute(
+      "INSERT INTO score_tallies (board, season, bucket, score, players) VALUES (?, ?, ?, ?, ?) "
+      "ON CONFLICT (board, season, bucket, score) DO UPDATE SET players = score_tallies.players + excluded.players",
+      season.board, season.start, bucket, score, change);
+}
+
+}  // namespace
 
 std::optional<int> BucketOf(Transaction& db, Season season, std::string_view playerId) {
   return db.One<int>("SELECT bucket FROM scores WHERE board = ? AND season = ? AND player_id = ?", season.board,
@@ -8,7 +19,6 @@ std::optional<int> BucketOf(Transaction& db, Season season, std::string_view pla
 }
 
 int OpenBucket(Transaction& db, Season season, int bucketSize) {
-  db.Lock("buckets", season.board);
   const int newest =
       db.One<int>("SELECT bucket FROM scores WHERE board = ? AND season = ? ORDER BY bucket DESC LIMIT 1", season.board,
                   season.start)
@@ -20,6 +30,8 @@ int OpenBucket(Transaction& db, Season season, int bucketSize) {
 
 void Add(Transaction& db, Season season, int bucket, std::string_view playerId, int points, std::string_view metadata,
          Time now) {
+  const auto old = db.One<std::int64_t>("SELECT score FROM scores WHERE board = ? AND season = ? AND player_id = ?",
+                                        season.board, season.start, playerId);
   db.Execute(R"(
       INSERT INTO scores (board, season, player_id, bucket, score, reached_at, metadata) VALUES (?, ?, ?, ?, ?, ?, ?)
       ON CONFLICT (board, season, player_id) DO UPDATE SET
@@ -27,6 +39,8 @@ void Add(Transaction& db, Season season, int bucket, std::string_view playerId, 
         reached_at = CASE WHEN excluded.score = 0 THEN scores.reached_at ELSE excluded.reached_at END,
         metadata = excluded.metadata)",
              season.board, season.start, playerId, bucket, points, now, metadata);
+  if (old) Tally(db, season, bucket, *old, -1);
+  Tally(db, season, bucket, old.value_or(0) + points, +1);
 }
 
 // Reads the first rows of the index `scores_in_order`, however many players there are.
@@ -43,15 +57,16 @@ std::vector<LeaderboardEntry> Top(Transaction& db, Season season, int bucket, in
   return entries;
 }
 
+// Ahead is everyone with this score or more, but for the player and those who reached it later.
 std::optional<LeaderboardEntry> EntryOf(Transaction& db, Season season, std::string_view playerId) {
   const auto row = db.One<std::string, int, double, std::string>(R"(
       SELECT COALESCE(name, ''),
+        (SELECT SUM(players) FROM score_tallies AS tally
+         WHERE tally.board = own.board AND tally.season = own.season AND tally.bucket = own.bucket
+           AND tally.score >= own.score) -
         (SELECT COUNT(*) FROM scores AS other
          WHERE other.board = own.board AND other.season = own.season AND other.bucket = own.bucket
-           AND other.score > own.score) +
-        (SELECT COUNT(*) FROM scores AS other
-         WHERE other.board = own.board AND other.season = own.season AND other.bucket = own.bucket
-           AND other.score = own.score AND (other.reached_at, other.player_id) < (own.reached_at, own.player_id)),
+           AND other.score = own.score AND (other.reached_at, other.player_id) >= (own.reached_at, own.player_id)),
         score, metadata
       FROM scores AS own JOIN players ON id = player_id WHERE board = ? AND season = ? AND player_id = ?)",
                                                                  season.board, season.start, playerId);

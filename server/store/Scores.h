@@ -3,7 +3,8 @@
 #include "platform/services/LeaderboardRecords.h"
 #include "server/store/Database.h"
 
-/// Leaderboard scores. Higher is better, and of two equal scores the one reached first.
+/// Leaderboard scores. Higher is better, and of two equal scores the one reached first. Whoever adds to a board holds
+/// `db.Lock("board", id)`.
 namespace marma::server::scores {
 
 /// One season of one leaderboard, named by its start.

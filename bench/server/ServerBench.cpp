@@ -122,7 +122,8 @@ class Bench {
     auto times = Drive(step);
     const Seconds total = Stopwatch::now() - start;
     std::ranges::sort(times);
-    fmt::print("{0:<36}{1:>12.0f}{2:>10.1f}\n", name, kPlayers / total.count(), times[kPlayers * 99 / 100].count() * 1000);
+    fmt::print("{0:<36}{1:>12.0f}{2:>10.1f}\n", name, kPlayers / total.count(),
+               times[kPlayers * 99 / 100].count() * 1000);
   }
 
   TestDatabase _place;

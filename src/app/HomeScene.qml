@@ -1,0 +1,55 @@
+import QtQuick
+import Marma.Economy
+import Marma.Menus
+import Marma.Scene
+import Marma.Shell
+import Marma.Ui
+
+Node {
+    objectName: "HomeScene"
+    anchors.fill: parent
+
+    // Seen between two screens.
+    Backdrop { quiet: true }
+
+    UIManager {
+        header: [
+            Rectangle {
+                width: parent.width
+                height: Theme.headerHeight
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.ink }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+            },
+            CurrencyHudView { x: 32; y: 32; width: parent.width - 2 * x }
+        ]
+
+        tabs: [
+            UINavigationBarButton { targetScreenKey: "Shop"; icon: "icons/shop"; text: "المتجر" },
+            UINavigationBarButton { targetScreenKey: "Play"; icon: "icons/play"; text: "العب" },
+            UINavigationBarButton { targetScreenKey: "Collection"; icon: "icons/collection"; text: "المجموعة" },
+            UINavigationBarButton { targetScreenKey: "Club"; icon: "icons/club"; text: "النادي" }
+        ]
+
+        mainScreens: [
+            ShopPage { id: shop },
+
+            PlayPage { id: play },
+
+            CollectionPage { id: collection },
+
+            ClubPage { id: club },
+
+            ProfileSetupScreen {}
+        ]
+
+        panels: [
+            DeckSelection {},
+
+            SettingsPanel {}
+        ]
+    }
+
+    CountryRegionScreen {}
+}

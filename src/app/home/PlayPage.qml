@@ -1,0 +1,92 @@
+import QtQuick
+import Marma.Economy
+import Marma.Menus
+import Marma.Shell
+import Marma.Ui
+
+// The screen that the game opens on.
+UIMainScreen {
+    id: page
+
+    objectName: "Play"
+    anchors.fill: parent
+
+    Backdrop {}
+
+    HomePoster {
+        anchors.top: banner.bottom
+        anchors.bottom: play.top
+        anchors.bottomMargin: 40
+        width: parent.width
+    }
+
+    HomeBanner { id: banner; x: parent.width - width - 36; y: Theme.headerHeight + 24 }
+
+    UINavigationButton {
+        x: 48
+        anchors.verticalCenter: banner.verticalCenter
+        anchors.verticalCenterOffset: 12
+        width: 144
+        height: 144
+        navigationButton: settings
+        targetScreenKey: "SettingsPanel"
+
+        IconButton { id: settings; objectName: "SettingsButton"; anchors.fill: parent; icon: "icons/settings" }
+    }
+
+    // Shortcuts down both sides of the game's name, each 160 wide.
+    ColumnGroup {
+        objectName: "RightShortcuts"
+        x: parent.width - width - 36
+        y: banner.y + banner.height + 44
+        width: 168
+        spacing: 24
+    }
+
+    ColumnGroup {
+        objectName: "LeftShortcuts"
+        x: 36
+        y: banner.y + banner.height + 44
+        width: 168
+        spacing: 24
+    }
+
+    PlayNow {
+        id: play
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: choices.top
+        anchors.bottomMargin: 52
+        matchConfigKey: "Default_Match"
+        deckSaveKey: "DeckIndex"
+    }
+
+    RowGroup {
+        id: choices
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.footerHeight + 84
+        spacing: Theme.gap
+
+        DeckSelectionButton { deckSavedDeckKey: "DeckIndex" }
+
+        UINavigationButton {
+            width: 480
+            height: 156
+            navigationButton: friendly
+            targetScreenKey: "CustomMatch"
+
+            Button {
+                id: friendly
+
+                objectName: "FriendButton"
+                anchors.fill: parent
+                tone: ButtonBase.Navy
+                icon: "icons/friend"
+                text: "مع صاحبك"
+                size: 48
+            }
+        }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Marma.Ui
+
+CurrencyItemViewBase {
+    objectName: definitionId
+    height: Theme.touchSize
+    balanceField: pill.label
+
+    property alias icon: pill.icon
+
+    BalancePill { id: pill }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Marma.Ui
+
+Label {
+    width: parent.width
+    height: 84
+    align: Text.AlignRight
+    color: Theme.muted
+}

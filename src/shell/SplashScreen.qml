@@ -15,6 +15,6 @@ SplashScreenBase {
         anchors.centerIn: parent
 
         PictureView { picture: "icons/ball"; width: 300; height: 300; sharpness: 2 }
-        Title { text: "مرمى"; size: 250 }
+        Title { text: "مرمى"; size: 220 }
     }
 }

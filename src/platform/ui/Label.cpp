@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 #include "platform/core/ExtensionMethods.h"
 
@@ -59,6 +60,8 @@ void Label::componentComplete() {
 
 void Label::geometryChange(const QRectF& now, const QRectF& before) {
   Node::geometryChange(now, before);
+  if (std::exchange(_boxWidth, now.width()) != now.width()) emit boxWidthChanged();
+  if (std::exchange(_boxHeight, now.height()) != now.height()) emit boxHeightChanged();
   NoteBounds();
 }
 

@@ -23,6 +23,9 @@ class Label : public Node {
   Q_PROPERTY(QVariantList picturedLines READ PicturedLines NOTIFY textChanged)
   Q_PROPERTY(bool hasWidth MEMBER _hasWidth NOTIFY boundsChanged)
   Q_PROPERTY(bool hasHeight MEMBER _hasHeight NOTIFY boundsChanged)
+  // The label's size, for its own QML: a binding that reads `width` while `width` is being set stops following it.
+  Q_PROPERTY(qreal boxWidth MEMBER _boxWidth NOTIFY boxWidthChanged)
+  Q_PROPERTY(qreal boxHeight MEMBER _boxHeight NOTIFY boxHeightChanged)
 
  public:
   using Node::Node;
@@ -41,6 +44,8 @@ class Label : public Node {
   void textChanged();
   void colorChanged();
   void boundsChanged();
+  void boxWidthChanged();
+  void boxHeightChanged();
 
  protected:
   void componentComplete() override;
@@ -52,6 +57,8 @@ class Label : public Node {
 
   QString _text;
   QColor _color = Qt::white;
+  qreal _boxWidth = 0;
+  qreal _boxHeight = 0;
   bool _leftToRight = false;
   bool _inlinePictures = false;
   bool _hasWidth = false;

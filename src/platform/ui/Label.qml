@@ -41,7 +41,7 @@ LabelBase {
 
         objectName: "Words"
         owner: label
-        y: label.placed(label.height, blockHeight, label.verticalAlign) + (blockHeight - height) / 2 - lift
+        y: label.placed(label.boxHeight, blockHeight, label.verticalAlign) + (blockHeight - height) / 2 - lift
     }
 
     Loader {
@@ -49,9 +49,9 @@ LabelBase {
 
         active: label.pictured
         transformOrigin: Item.TopLeft
-        scale: Math.min(1, label.width / Math.max(1, width))
-        x: label.placed(label.width, width * scale, label.align)
-        y: label.placed(label.height, height * scale, label.verticalAlign)
+        scale: Math.min(1, label.boxWidth / Math.max(1, width))
+        x: label.placed(label.boxWidth, width * scale, label.align)
+        y: label.placed(label.boxHeight, height * scale, label.verticalAlign)
         sourceComponent: PicturedText { owner: label }
     }
 }

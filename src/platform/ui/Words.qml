@@ -11,8 +11,8 @@ Text {
     font.family: owner.title ? Theme.titleFont : Theme.textFont
     font.pixelSize: owner.size
     font.bold: owner.bold
-    width: owner.hasWidth ? owner.width : implicitWidth
-    height: owner.hasHeight && owner.wrap ? owner.height : implicitHeight
+    width: owner.hasWidth ? owner.boxWidth : implicitWidth
+    height: owner.hasHeight && owner.wrap ? owner.boxHeight : implicitHeight
     wrapMode: owner.wrap && owner.hasWidth ? Text.WordWrap : Text.NoWrap
     fontSizeMode: !owner.hasWidth ? Text.FixedSize : !owner.wrap ? Text.HorizontalFit : owner.hasHeight ? Text.Fit : Text.FixedSize
     lineHeight: owner.title ? 0.94 : 1.08

@@ -18,7 +18,7 @@ Node {
             required property int index
 
             // Steps of irrational length scatter the scraps evenly.
-            readonly property real fallen: (shower.time + index * 0.7549) % 1
+            readonly property real fallen: (shower.time + index * 0.4142) % 1
 
             x: (index * 0.618 % 1) * shower.width + 50 * Math.sin(fallen * 12 + index)
             y: fallen * (shower.height + 100) - 50

@@ -207,8 +207,10 @@ TEST_F(Widgets, MixedLinesReadRightToLeftWhateverTheyBeginWith) {
 }
 
 TEST_F(Widgets, LongTextStaysInsideItsLabel) {
-  for (const std::string bounds : {"width: 500", "width: 500; wrap: true", "width: 500; height: 120; wrap: true"}) {
-    auto& label = Show<Label>("Label { " + bounds + " }");
+  for (const std::string bounds : {"", "wrap: true", "height: 120; wrap: true"}) {
+    auto& holder = Show("Node { width: 900; Label { width: parent.width; " + bounds + " } }");
+    auto& label = *holder.Find<Label>();
+    holder.setWidth(500);
     label.SetText("مين سجّل هدف الفوز في نهائي كأس العالم سنة 2010 قدام هولندا؟");
     const QQuickItem& words = *label.Find<QQuickItem>("Words");
     EXPECT_LE(words.property("contentWidth").toReal(), 500) << bounds;

@@ -1,4 +1,5 @@
 import QtQuick
+import Marma.Economy
 import Marma.Ui
 
 // A balance in the header: the amount in a capsule, with its picture over the right end.

@@ -1,4 +1,5 @@
 import QtQuick
+import Marma.Economy
 import Marma.Ui
 
 CurrencyItemViewBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import Marma.Economy
+import Marma.Menus
 import Marma.Shell
 import Marma.Ui
 

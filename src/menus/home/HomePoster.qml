@@ -1,4 +1,5 @@
 import QtQuick
+import Marma.Menus
 import Marma.Ui
 
 // The game's name over a fan of cards and the match ball, scaled to the room it is given.

@@ -1,4 +1,5 @@
 import QtQuick
+import Marma.Menus
 import Marma.Ui
 
 // A card that is only for show: it stands for nothing in the catalogue.

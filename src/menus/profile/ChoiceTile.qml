@@ -1,4 +1,5 @@
 import QtQuick
+import Marma.Menus
 import Marma.Ui
 
 // A large choice of a form, which holds its own picture and words.

@@ -1,4 +1,5 @@
 import QtQuick
+import Marma.Menus
 import Marma.Ui
 
 // Ends a form; faint until the form is complete.

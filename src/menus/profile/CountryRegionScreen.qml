@@ -1,4 +1,5 @@
 import QtQuick
+import Marma.Menus
 import Marma.Scene
 import Marma.Ui
 

@@ -7,7 +7,7 @@ Node {
     id: shower
 
     readonly property var colors: [Theme.gold, Theme.own, Theme.opponent, Theme.mint, Theme.paper]
-    property real time: 0
+    property real time
 
     NumberAnimation on time { running: shower.visible; from: 0; to: 1; duration: 5000; loops: Animation.Infinite }
 

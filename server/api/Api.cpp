@@ -26,16 +26,16 @@ void Api::Public(std::string method, std::string pattern, Handler handler) {
   _router.Add({std::move(method), std::move(pattern),
                [this, handler = std::move(handler)](const Request& request, const Parameters& parameters) {
                  _rateLimiter.Admit("address " + request.peer, _clock());
-                 return Run(handler, "", request, parameters);
+                 return Run(handler, Locking::ByHandler, "", request, parameters);
                }});
 }
 
-void Api::AddForPlayer(std::string method, std::string pattern, Handler handler) {
+void Api::AddForPlayer(std::string method, std::string pattern, Handler handler, Locking locking) {
   _router.Add({std::move(method), std::move(pattern),
-               [this, handler = std::move(handler)](const Request& request, const Parameters& parameters) {
+               [this, locking, handler = std::move(handler)](const Request& request, const Parameters& parameters) {
                  const std::string playerId = Identify(request);
                  _rateLimiter.Admit(playerId, _clock());
-                 return Run(handler, playerId, request, parameters);
+                 return Run(handler, locking, playerId, request, parameters);
                }});
 }
 
@@ -50,13 +50,13 @@ std::string Api::Identify(const Request& request) {
   return *playerId;
 }
 
-Response Api::Run(const Handler& handler, const std::string& playerId, const Request& request,
+Response Api::Run(const Handler& handler, Locking locking, const std::string& playerId, const Request& request,
                   const Parameters& parameters) {
   const Json body = ParseBody(request);
   const bool writes = request.method != "GET";
   Response response;
   const Database::Work work = [&](Transaction& db) {
-    if (writes && !playerId.empty()) db.Lock("player", playerId);
+    if (writes && locking == Locking::Caller) db.Lock("player", playerId);
     // The clock is read under the lock, so that time never runs backwards for a player.
     Call call{db, playerId, _clock(), body, request, parameters};
     response.body = handler(call).Dump();

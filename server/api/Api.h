@@ -27,7 +27,13 @@ class Api {
   void Delete(std::string pattern, Handler handler) { AddForPlayer("DELETE", std::move(pattern), std::move(handler)); }
 
   void Function(const std::string& module, const std::string& name, Handler handler) {
-    Post("/v1/functions/" + module + "/" + name, std::move(handler));
+    Post(FunctionPath(module, name), std::move(handler));
+  }
+
+  /// A function that changes several players. It starts without the caller's lock, so that it can take all of theirs
+  /// in the order of their ids; holding one first would deadlock with the same call from another of them.
+  void SharedFunction(const std::string& module, const std::string& name, Handler handler) {
+    AddForPlayer("POST", FunctionPath(module, name), std::move(handler), Locking::ByHandler);
   }
 
   /// A route that needs no token; its callers are told apart by their address.
@@ -36,9 +42,14 @@ class Api {
   const Router& Routes() const { return _router; }
 
  private:
-  void AddForPlayer(std::string method, std::string pattern, Handler handler);
+  enum class Locking { Caller, ByHandler };
+
+  static std::string FunctionPath(const std::string& module, const std::string& name) {
+    return "/v1/functions/" + module + "/" + name;
+  }
+  void AddForPlayer(std::string method, std::string pattern, Handler handler, Locking locking = Locking::Caller);
   std::string Identify(const Request& request);
-  Response Run(const Handler& handler, const std::string& playerId, const Request& request,
+  Response Run(const Handler& handler, Locking locking, const std::string& playerId, const Request& request,
                const Parameters& parameters);
 
   Database& _database;

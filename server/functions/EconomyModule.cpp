@@ -65,7 +65,7 @@ void AddEconomyModule(Api& api, const EconomyContent& economy, const Leaderboard
   api.Function(kModule, "RefreshTicketStatus", With(RefreshTicketStatus, economy));
   api.Function(kModule, "StartMatch", With(StartMatch, economy));
   api.Function(kModule, "ConsumeTicket", With(ConsumeTicket, economy));
-  api.Function(kModule, "EndMatch", With(EndMatch, economy, leaderboards));
+  api.SharedFunction(kModule, "EndMatch", With(EndMatch, economy, leaderboards));
   api.Function(kModule, "MultiplyEndMatchRewards", With(MultiplyEndMatchRewards, economy));
   api.Function(kModule, "AddCurrency", With(AddCurrency, economy));
 }

@@ -1,8 +1,11 @@
 #include "server/functions/Settlement.h"
 
+#include <set>
+
 #include "server/economy/Account.h"
 #include "server/economy/Equipment.h"
 #include "server/functions/ObjectivesModule.h"
+#include "server/store/Allocations.h"
 #include "server/store/Lobbies.h"
 #include "server/store/Matches.h"
 
@@ -12,8 +15,6 @@ namespace {
 using Outcome = Performance::Outcome;
 
 constexpr int kQuestionsPerMatch = 7;
-/// A running game asks for its lobby's changes twice a second.
-constexpr auto kHostSilence = 5s;
 
 struct ReportedTurn {
   /// 0 is the correct answer.
@@ -61,8 +62,8 @@ std::pair<matches::Match, std::size_t> NewestMatchOf(Call& call) {
 }
 
 bool HostHasLeft(Call& call, const matches::Match& match) {
-  const auto seen = lobbies::LastSeen(call.db, match.lobbyId, match.seats.front().playerId);
-  return !seen || call.now - *seen > kHostSilence;
+  return !lobbies::Find(call.db, match.lobbyId, call.now) ||
+         allocations::HostHasLeft(call.db, match.seats.front().playerId, call.playerId);
 }
 
 bool Earns(const EconomyContent& economy, Transaction& db, matches::Kind kind, const matches::Seat& seat) {
@@ -127,12 +128,14 @@ MatchResults EndMatch(const EconomyContent& economy, const Leaderboards& leaderb
   auto [match, callerSeat] = NewestMatchOf(call);
   if (match.results) return FromJson<MatchResults>(*match.results);
   if (callerSeat != 0 && !HostHasLeft(call, match)) {
-    throw Refusal(409, kHostStillPlaying, "A guest may settle only once the host has left.");
+    throw Refusal(409, "A guest may settle only once the host has left.");
   }
 
-  // Players before the match, which is the order in which entering takes its locks. The other player may have
-  // entered or settled while we waited for them.
-  for (const auto& seat : match.seats) call.db.Lock("player", seat.playerId);
+  // Players before the match, which is the order in which entering takes its locks. Either may have entered or
+  // settled while we waited for them.
+  std::set<std::string> players;
+  for (const auto& seat : match.seats) players.insert(seat.playerId);
+  for (const std::string& playerId : players) call.db.Lock("player", playerId);
   call.db.Lock("match", match.lobbyId);
   match = *matches::Find(call.db, match.lobbyId);
   if (match.results) return FromJson<MatchResults>(*match.results);

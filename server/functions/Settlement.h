@@ -10,7 +10,7 @@ namespace marma::server {
 /// The host's result, then the guest's or the bot's.
 using MatchResults = std::array<EndMatchResult, 2>;
 
-/// The first settlement pays both players; every later one gets its results.
+/// The first settlement pays both players; every later one gets its results. It locks the players itself.
 MatchResults EndMatch(const EconomyContent& economy, const Leaderboards& leaderboards, Call& call);
 
 /// Tops the caller's rewards up to their multiple, once, and answers the total.

@@ -53,10 +53,6 @@ std::optional<std::string> NewestOf(Transaction& db, std::string_view playerId) 
                              playerId);
 }
 
-std::optional<Time> LastSeen(Transaction& db, std::string_view id, std::string_view playerId) {
-  return db.One<Time>("SELECT seen_at FROM lobby_players WHERE lobby_id = ? AND player_id = ?", id, playerId);
-}
-
 std::vector<std::string> Open(Transaction& db, const QuickJoinRequest& filters, std::string_view playerId, Time now) {
   const auto search = [&](std::string_view s1Filter, const auto&... s1) {
     return db.All<std::string>(

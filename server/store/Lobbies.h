@@ -16,9 +16,6 @@ std::optional<std::string> IdOfCode(Transaction& db, std::string_view code);
 /// The last lobby that the player created or joined, whether or not it still exists.
 std::optional<std::string> NewestOf(Transaction& db, std::string_view playerId);
 
-/// When that member last asked for changes, to within two seconds; a running game asks twice a second.
-std::optional<Time> LastSeen(Transaction& db, std::string_view id, std::string_view playerId);
-
 /// Public, unlocked lobbies that fit the filters and that the player is not in, longest waiting first.
 std::vector<std::string> Open(Transaction& db, const QuickJoinRequest& filters, std::string_view playerId, Time now);
 

@@ -101,16 +101,16 @@ TEST_F(EconomyClientTest, WithoutTheSandboxThereIsNoStore) {
       Each(ToInt(EconomyReason::NoStore)));
 }
 
-TEST_F(EconomyClientTest, AGuestWhoseHostHasCrashedIsPaidOnceTheServerNotices) {
+TEST_F(EconomyClientTest, TheGatewaySettlesTheRulesOwnMatchState) {
   MatchState state;
-  state.cumulativeScore = {0, 7};
+  state.cumulativeScore = {7, 0};
   EXPECT_THAT([&] { Await(CloudCodeManager::EndMatch(state, 0)); },
               ThrowsMessage<std::runtime_error>(StartsWith("Error: ")));
   EXPECT_EQ(server.CountRequests("EndMatch"), 1);
 
-  OpenLobby(ali, "Online", &player);
+  OpenLobby(player, "Bot");
   EXPECT_EQ(Await(CloudCodeManager::ConsumeTicket()).currentTickets, 4);
-  EXPECT_EQ(Await(CloudCodeManager::EndMatch(state, 0)).at(1).rewards.currency.at(0).amount, 88);
+  EXPECT_EQ(Await(CloudCodeManager::EndMatch(state, -1)).at(0).rewards.currency.at(0).amount, 88);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "server/store/Allocations.h"
 #include "tests/server/EconomyTest.h"
 
 namespace marma::testing {
@@ -73,9 +74,20 @@ TEST_F(SettlementTest, TheFirstSettlementPaysBothAndEveryRepeatGetsItsResults) {
 
 TEST_F(SettlementTest, AGuestSettlesOnlyOnceTheHostHasLeft) {
   const Lobby lobby = StartTogether("Online");
-  EXPECT_EQ(Send(mona, kEndMatch, Score(0, 7, 0)).Code(), kHostStillPlaying);
+  EXPECT_EQ(Send(mona, kEndMatch, Score(0, 7, 0)).status, 409);
   ali.Ok("DELETE", "/v1/lobbies/" + lobby.id);
   EXPECT_EQ(Change(mona, [&] { Call(mona, kEndMatch, Score(0, 7, 0)); }), (Holdings{{"COIN", 88}}));
+
+  // A host that crashes leaves its lobby standing, and only the relay knows.
+  StartTogether("Online");
+  server.Transact([&](server::Transaction& db) {
+    server::allocations::Insert(db, {"game", "code", {"127.0.0.1", 1}, ali.id, "key"}, server.Now());
+    server::allocations::BookGuest(db, "game", mona.id, "key");
+    server::allocations::SetGuestSeated(db, "game", true);
+  });
+  EXPECT_EQ(Send(mona, kEndMatch, Score(0, 7, 0)).status, 409);
+  server.Transact([](server::Transaction& db) { server::allocations::Close(db, "game"); });
+  EXPECT_EQ(Send(mona, kEndMatch, Score(0, 7, 0)).status, 200);
 }
 
 TEST_F(SettlementTest, OnlyAPlayerWhoStartedAndPaidEarns) {

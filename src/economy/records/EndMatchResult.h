@@ -36,7 +36,4 @@ struct EndMatchResult {
   }
 };
 
-/// The `code` with which "EndMatch" turns a guest down while the server still hears from the host.
-inline constexpr int kHostStillPlaying = 9409;
-
 }  // namespace marma

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "app/CheckConnection.h"
 #include "platform/core/Lifetime.h"
 
 namespace marma {
 
-/// The game itself: made on an empty stage, it boots with the next frame.
+/// The game itself. Made on an empty stage, once a `Device` and the `Services` are installed, it boots with the next
+/// frame.
 class App : public Lifetime {
  public:
   App();
+
+ private:
+  CheckConnection _watchdog;
 };
 
 }  // namespace marma

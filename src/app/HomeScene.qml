@@ -1,4 +1,5 @@
 import QtQuick
+import Marma.App
 import Marma.Economy
 import Marma.Menus
 import Marma.Scene
@@ -8,6 +9,10 @@ import Marma.Ui
 Node {
     objectName: "HomeScene"
     anchors.fill: parent
+
+    PlayerDataChecker {}
+    FirstLogInInitializer {}
+    HomeLoader {}
 
     // Seen between two screens.
     Backdrop { quiet: true }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/core/Task.h"
+#include "platform/scene/Node.h"
+
+// What happens every time the home scene starts: after start-up, and again after each match.
+namespace marma {
+
+/// Has the server set a new player up, then opens the first-run profile or the home screen.
+class PlayerDataChecker : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  using Node::Node;
+
+ protected:
+  void OnStarted() override { Spawn(GetPlayerDataFromCloudSave()); }
+
+ private:
+  Task<> GetPlayerDataFromCloudSave();
+  Task<> GetValidationKeys();
+  Task<> CheckInitPlayerVersion();
+
+  std::int64_t _initPlayerVersion = 0;
+  bool _starterBundleClaimed = false;
+};
+
+/// Enters the player in the leaderboards, once on each device.
+class FirstLogInInitializer : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  using Node::Node;
+
+ protected:
+  void OnStarted() override;
+};
+
+/// Does what is due whenever the home screen opens.
+class HomeLoader : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  using Node::Node;
+
+ protected:
+  void OnEnabled() override;
+
+ private:
+  void UIManagerOnScreenOpened(const std::string& screenName);
+};
+
+}  // namespace marma

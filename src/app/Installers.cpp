@@ -1,0 +1,49 @@
+#include "app/Installers.h"
+
+#include "app/SoundCues.h"
+#include "economy/EconomyManager.h"
+#include "economy/tickets/TicketPurchase.h"
+#include "foundation/InitializeEventPipeline.h"
+#include "foundation/MasterManagerSO.h"
+#include "foundation/TicketDepletedAnalytics.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/desktop/LogConsole.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
+#include "shell/popups/PopupManager.h"
+
+namespace marma::Project_Installer {
+namespace {
+
+void ConnectTicketAnalytics(Lifetime& app) {
+  auto& analytics = PerRun<TicketDepletedAnalytics>();
+  EconomyManager::TicketConsumed().Subscribe(
+      app, [&analytics](const TicketData& data) { analytics.OnTicketConsumed(data.currentTickets); });
+  EconomyManager::TicketsDataRefreshed().Subscribe(app, [&analytics](const TicketData& data) {
+    analytics.OnTicketsRefreshed(data.currentTickets, data.incrementedFromTime);
+  });
+  EconomyManager::BalanceRefreshed().Subscribe(app, [&analytics](const std::optional<GetBalancesResult>& reply) {
+    if (!reply) return;
+    const auto coins = std::ranges::find(reply->balances, "COIN", &PlayerBalance::currencyId);
+    if (coins == reply->balances.end()) return;
+    const auto price = EconomyManager::GetVirtualPurchasePrice(TicketPurchase::kTicketPurchaseId, "COIN");
+    analytics.OnBalanceRefreshed(coins->balance, price.value_or(0));
+  });
+  TicketPurchase::TicketPurchasePopupOpened().Subscribe(
+      app, [&analytics](int origin) { analytics.OnPurchasePopupOpened(origin); });
+  Runtime::Current().AtExit([&analytics] { analytics.OnApplicationQuit(); });
+}
+
+}  // namespace
+
+void InstallBindings(Lifetime& app) {
+  Instantiate<LogConsole>(&Stage::Current().LayerRoot(Layer::System));
+  MasterManagerSO::matchSettingsSO();
+  PopupManager::Instance();
+
+  ConnectSoundCues(app);
+  ConnectTicketAnalytics(app);
+  InitializeEventPipeline::Start();
+}
+
+}  // namespace marma::Project_Installer

@@ -1,0 +1,44 @@
+#include "app/SoundCues.h"
+
+#include "foundation/SoundManager.h"
+#include "platform/scene/Scenes.h"
+#include "shell/ButtonClickSound.h"
+#include "shell/SceneTransitionManager.h"
+#include "shell/Soon.h"
+
+namespace marma {
+namespace {
+
+using enum SoundClip;
+
+void Play(SoundClip clip) {
+  SoundManager::Instance().Play_Sound_Effect(clip);
+}
+
+void PlayHomeMusic() {
+  SoundManager::Instance().Play_Music(Sounds::Sound_Home_Music);
+}
+
+void ConnectMusic(const Lifetime& owner) {
+  Scenes::Loaded().Subscribe(owner, [](const SceneInfo& scene) {
+    if (scene.index == SceneTransitionManager::kBootScene) PlayHomeMusic();
+  });
+  SceneTransitionManager::OnHomeLoaded().Subscribe(owner, PlayHomeMusic);
+}
+
+void ConnectEffects(const Lifetime& owner) {
+  // Whatever the event carries, it plays this clip.
+  const auto cue = [&owner](auto& event, SoundClip clip) { event.Subscribe(owner, [clip](auto&&...) { Play(clip); }); };
+
+  ButtonClickSound::OnButtonClick().Subscribe(owner, Play);
+  cue(Soon::OnSoon(), SoonMusic);
+}
+
+}  // namespace
+
+void ConnectSoundCues(const Lifetime& owner) {
+  ConnectMusic(owner);
+  ConnectEffects(owner);
+}
+
+}  // namespace marma

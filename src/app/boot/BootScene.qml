@@ -1,0 +1,67 @@
+import QtQuick
+import Marma.Scene
+import Marma.Ui
+import Marma.Shell
+import Marma.App
+
+BootLoader {
+    objectName: "BootScene"
+    splashScreenCanvas: canvas
+    loadingBar: bar
+    loadingBarText: status
+    versionText: version
+    tasksText: ["بنجهّز الملعب", "بنولّع الكشافات", "اللعيبة بتسخّن", "الحكم هيصفّر"]
+
+    SplashScreen {}
+
+    FadeGroup {
+        id: canvas
+
+        objectName: "SplashScreen_Canvas"
+        anchors.fill: parent
+
+        Backdrop {}
+
+        Title {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.3 - height / 2
+            text: "مرمى"
+            size: 290
+        }
+
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.3 + 250
+            text: "العب كارتك، جاوب صح، وسجّل"
+            size: Theme.headingSize
+            title: true
+            shadow: Theme.ink
+        }
+
+        UILoadingBar {
+            id: bar
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - 480
+        }
+
+        Label {
+            id: status
+
+            objectName: "LoadingText"
+            anchors { top: bar.bottom; topMargin: 56; left: bar.left; right: bar.right }
+            size: Theme.headingSize
+            shadow: Theme.ink
+        }
+
+        Label {
+            id: version
+
+            objectName: "VersionText"
+            anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+            size: Theme.smallSize
+            leftToRight: true
+            opacity: 0.7
+        }
+    }
+}

@@ -11,9 +11,9 @@ CurrencyHudViewBase {
         spacing: 24
         stretch: true
 
-        CurrencyItemView { definitionId: "COIN"; icon: "icons/coin" }
-        CurrencyItemView { definitionId: "GEM"; icon: "icons/gem" }
-        CurrencyItemView { definitionId: "TIFO"; icon: "icons/tifo" }
+        CurrencyItemView { objectName: "COIN"; definitionId: "COIN"; icon: "icons/coin" }
+        CurrencyItemView { objectName: "GEM"; definitionId: "GEM"; icon: "icons/gem" }
+        CurrencyItemView { objectName: "TIFO"; definitionId: "TIFO"; icon: "icons/tifo" }
         TicketItemView {}
     }
 }

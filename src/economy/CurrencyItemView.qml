@@ -3,7 +3,6 @@ import Marma.Economy
 import Marma.Ui
 
 CurrencyItemViewBase {
-    objectName: definitionId
     height: Theme.touchSize
     balanceField: pill.label
 

@@ -30,7 +30,6 @@ ProfileSetupScreenBase {
         property string portrait
         property string name
 
-        objectName: deckID
         width: 340
         height: 476
 
@@ -118,6 +117,7 @@ ProfileSetupScreenBase {
                 spacing: 60
 
                 DeckChoice {
+                    objectName: "STARTER_ATTACKING"
                     deckID: "STARTER_ATTACKING"
                     deckInfo: "خاطر وسجّل! أهداف كتير في السؤال الواحد\nللي قلبه جامد."
                     cardClass: "Attacking"
@@ -125,6 +125,7 @@ ProfileSetupScreenBase {
                     name: "الهجوم"
                 }
                 DeckChoice {
+                    objectName: "STARTER_KNOWLEDGE"
                     deckID: "STARTER_KNOWLEDGE"
                     deckInfo: "اختار السؤال على مزاجك\nوضيّق الوقت على خصمك."
                     cardClass: "Knowledge"
@@ -132,6 +133,7 @@ ProfileSetupScreenBase {
                     name: "المعرفة"
                 }
                 DeckChoice {
+                    objectName: "STARTER_TACTICAL"
                     deckID: "STARTER_TACTICAL"
                     deckInfo: "اسحب كروت أكتر، بدّل واخطف\nولخبط خطة خصمك."
                     cardClass: "Tactical"

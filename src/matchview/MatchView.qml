@@ -1,0 +1,86 @@
+import QtQuick
+import Marma.Scene
+import Marma.Ui
+import Marma.MatchView
+
+// The match as one device shows it: the board in perspective, and the panels over it.
+MatchWorldView {
+    id: view
+
+    // The board is 12 units wide. This is how much more than at 16:9 a taller screen shows at each end.
+    readonly property real headroom: width > 0 ? Math.max(0, 6 * height / width - 10.67) : 0
+    readonly property real fieldReach: 2.7
+
+    objectName: "MatchView"
+    anchors.fill: parent
+    worldRefs: refs
+
+    WorldViewRefs {
+        id: refs
+        mainPlayerRefs: ownBoard
+        oppPlayerRefs: opponentBoard
+        coin: coin
+        matchFeedBacks: feedback
+        matchAnimController: animations
+        sortingHand: sortingHand
+        cardPanel: cardPanel
+        ballTrailController: ballTrail
+        graveyardView: graveyardView
+    }
+    MatchAnimations { id: animations; handSorter: sortingHand }
+    SortingHand {
+        id: sortingHand
+        maxNumberOfCards: 6
+        minScaleFactor: 1.3
+        maxScaleFactor: 1.9
+        dampingOppFactor: 0.58
+        xSpacingAmount: 0.02
+        zSpacing: 0.03
+    }
+
+    World {
+        anchors.fill: parent
+        camera: camera
+
+        Camera { id: camera; localPosition: "0,0,-22"; fieldOfView: 51.7 }
+        Flat { id: playingArea; width: 1200; height: 2133; active: false }
+        CameraResizer { camera: camera; outline: playingArea }
+
+        PitchHalf { id: ownHalf; near: true }
+        PitchHalf { id: opponentHalf; near: false }
+        PlayerBoard {
+            id: ownBoard
+            objectName: "Player1View"
+            near: true
+            playground: ownHalf.picture
+            fieldReach: view.fieldReach
+            handReach: 7.35 + 0.75 * view.headroom
+        }
+        PlayerBoard {
+            id: opponentBoard
+            objectName: "Player2View"
+            near: false
+            playground: opponentHalf.picture
+            fieldReach: view.fieldReach
+            handReach: 7.4 + 0.85 * view.headroom
+        }
+        MatchFeedBacks { id: feedback; reach: view.fieldReach }
+        GraveyardView { id: graveyardView; localPosition: "-5.05,-3.7,0" }
+        CoinAnimation { id: coin; localPosition: "0,0,-2" }
+        BallTrailController { id: ballTrail }
+        EmptyClick {}
+
+        // The stand behind the far goal, which only the goal camera looks at.
+        WorldNode {
+            localPosition: "0,20,4.5"
+            localRotation: "-104,0,0"
+            active: camera.localRotation.x !== 0
+
+            Sprite { id: ownFans; picture: "moments/celebrate_own"; pixelsPerUnit: 30; localPosition: "-5,0,0" }
+            Sprite { id: opponentFans; picture: "moments/celebrate_opponent"; pixelsPerUnit: 30; localPosition: "5,0,0" }
+        }
+        CameraTweening { camera: camera; fans1: ownFans; fans2: opponentFans }
+    }
+
+    CardPanel { id: cardPanel }
+}

@@ -104,13 +104,13 @@ TEST_F(PlayButtonTest, TheCountdownEndsByAskingTheServerForTheNextTicket) {
   server.Advance(15min - 20s);
   Show();
   EXPECT_EQ(player.TextOf("Tickets/Balance"), "0");
-  EXPECT_THAT(player.TextOf("TicketTimer"), MatchesRegex("0:00:1[0-9]"));
+  EXPECT_THAT(player.TextOf("TicketTimer"), MatchesRegex("0:00:(19|20)"));
   EXPECT_EQ(Get<PictureView>("PlusIcon").Shown(), "icons/plus_yellow");
   EXPECT_FALSE(player.Sees("Ticket"));
 
   player.Wait(20s);
   EXPECT_EQ(player.TextOf("Tickets/Balance"), "1");
-  EXPECT_THAT(player.TextOf("TicketTimer"), StartsWith("0:14:"));
+  EXPECT_THAT(player.TextOf("TicketTimer"), MatchesRegex("0:(15:00|14:59)"));
   EXPECT_EQ(Get<PictureView>("PlusIcon").Shown(), "icons/plus_blue");
   EXPECT_TRUE(player.Sees("Ticket"));
 }

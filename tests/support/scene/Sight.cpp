@@ -47,7 +47,7 @@ std::string SeenText(QQuickItem& root) {
   QStringList lines;
   for (QQuickItem* item : Tree::Flatten(root)) {
     const bool isText = item->inherits("QQuickText") || item->inherits("QQuickTextInput");
-    if (isText && IsSeen(*item)) lines += item->property("text").toString().remove(QChar(u'\u200f'));
+    if (isText && IsSeen(*item)) lines += item->property("text").toString().remove(u'\u200f').remove(u'\u200e');
   }
   lines.removeAll(QString());
   lines.removeDuplicates();

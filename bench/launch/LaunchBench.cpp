@@ -1,42 +1,96 @@
-#include <thread>
-
+// How long a returning player waits from launching the game to its home screen: in real time, over HTTP, against a
+// real server process. It draws if there is a display.
+#include "app/App.h"
+#include "foundation/CloudCodeManager.h"
 #include "platform/core/Log.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/UserFolders.h"
+#include "platform/scene/QtHost.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/Services.h"
+#include "platform/services/qt/QtHttpTransport.h"
 #include "shell/navigation/UIManager.h"
-#include "tests/journeys/Journey.h"
+#include "tests/support/TestDevice.h"
+#include "tests/support/server/ServerProcess.h"
+#include "tests/support/server/TestDatabase.h"
 
 namespace marma::testing {
 namespace {
 
-using Stopwatch = std::chrono::steady_clock;
+// The waits that start-up makes on purpose.
+constexpr Seconds kSplash = 200ms + 1s;
+constexpr Seconds kPauseAfterTask = 50ms;
 
-struct Start {
-  Stopwatch::time_point start = Stopwatch::now();
-};
+constexpr Seconds kPatience = 30s;
 
-/// The time includes starting Qt and the server, and making the player's account.
-class Launch : protected Start, public Journey {};
+Seconds WallClock() {
+  return std::chrono::steady_clock::now().time_since_epoch();
+}
 
-TEST_F(Launch, ToTheHomeScreenInRealTime) {
-  SkipFirstRun();
-  Seconds fixedWaits = 200ms + 1s;
-  const Log::Listener afterEachTask([&](Log::Level, std::string_view line) {
-    if (line.find("] Completed in") != line.npos) fixedWaits += 50ms;
-  });
-  const Lifetime waiting;
-  bool atHome = false;
-  UIManager::ScreenOpened().Subscribe(waiting, [&](const std::string& screen) { atHome |= screen == "Play"; });
+Services& Connect(const ServerProcess& server) {
+  return Services::Install(
+      std::make_unique<Services>(std::make_unique<QtHttpTransport>(), server.Address(), UserFolders::Data()));
+}
 
-  for (auto lastFrame = Stopwatch::now(); !atHome && Clock::Now() < 60s;) {
-    std::this_thread::sleep_until(lastFrame + kFrame);
-    const auto now = Stopwatch::now();
-    Runtime::Current().Tick(now - std::exchange(lastFrame, now));
+Task<> PassTheFirstRun(Services* services) {
+  co_await services->Initialize("production");
+  co_await services->authentication.SignInAnonymously();
+  co_await CloudCodeManager::InitializeNewPlayer(services->authentication.PlayerId());
+  co_await services->authentication.UpdatePlayerName("صقر_النيل");
+  co_await CloudCodeManager::ClaimStartedBundle("STARTER_ATTACKING", "AVATAR_FULLAVATAR__DEFAULT0");
+  Preferences::SetInt("DataSaved", 1);
+}
+
+void MakeReturningPlayer(const ServerProcess& server) {
+  Runtime runtime(RunSettings::FromSystem());
+  const Task<> firstRun = PassTheFirstRun(&Connect(server));
+  while (!firstRun.IsDone()) {
     QCoreApplication::processEvents();
+    runtime.Tick(0s);
   }
+  firstRun.Result();
+}
 
-  ASSERT_TRUE(atHome);
-  const Seconds taken = Stopwatch::now() - start;
-  fmt::print("Launch to home: {0:.2f} s, which is {1:.2f} s more than the fixed waits.\n", taken.count(),
-             (taken - fixedWaits).count());
+Task<> QuitAfter(Seconds time) {
+  co_await Delay(time);
+  Stage::Current().Quit();
+}
+
+TEST(Launch, ToTheHomeScreen) {
+  const TestDatabase database;
+  const ServerProcess server({"--database", database.Location(), "--sandbox"});
+  const bool draws = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+
+  const Seconds beforeQt = WallClock();
+  const QtHost qt(draws ? QtHost::Drawing::On : QtHost::Drawing::Off);
+  const Seconds qtStart = WallClock() - beforeQt;
+  MakeReturningPlayer(server);
+
+  // The last task opens the home scene, so nobody waits out the pause behind it.
+  int pauses = -1;
+  const Log::Listener tasks([&](Log::Level, std::string_view line) {
+    if (line.starts_with("[BootLoader] loading task")) ++pauses;
+  });
+
+  const Seconds launched = WallClock() - qtStart;
+  std::optional<Seconds> taken;
+  Runtime runtime(RunSettings::FromSystem());
+  TestDevice::Install();
+  Connect(server);
+  Stage stage(Stage::kDesignSize / 3);
+  App app;
+  UIManager::ScreenOpened().Subscribe(app, [&](const std::string& key) {
+    if (key != UIManager::StartingScreen) return;
+    taken = WallClock() - launched;
+    stage.Quit();
+  });
+  app.Spawn(QuitAfter(kPatience));
+  stage.Run();
+
+  ASSERT_TRUE(taken) << "The home screen never opened.";
+  const Seconds fixedWaits = kSplash + pauses * kPauseAfterTask;
+  fmt::print("Launch to home ({0}): {1:.2f} s, of which {2:.2f} s are fixed waits and {3:.2f} s work\n",
+             draws ? "drawn" : "not drawn", taken->count(), fixedWaits.count(), (*taken - fixedWaits).count());
 }
 
 }  // namespace

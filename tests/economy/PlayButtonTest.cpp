@@ -67,6 +67,7 @@ TEST_F(PlayButtonTest, AnUnplayableDeckLeadsToThePicker) {
   EXPECT_FALSE(player.Sees("Shine"));
   player.Tap("PlayButton");
   player.WaitFor("Deck2/Highlight");
+  player.Aim("DoneButton");
   player.Snap("picker");
 
   player.DragBy("Deck2/DeckBack", {-400, 0});

@@ -11,7 +11,8 @@ UIMainScreen {
     objectName: "Play"
     anchors.fill: parent
 
-    Backdrop {}
+    // A short screen loses sky rather than grass.
+    Backdrop { anchors.topMargin: Math.min(0, page.height - natural.height) }
 
     HomePoster {
         anchors.top: banner.bottom
@@ -20,12 +21,11 @@ UIMainScreen {
         width: parent.width
     }
 
-    HomeBanner { id: banner; x: parent.width - width - 36; y: Theme.headerHeight + 24 }
+    HomeBanner { id: banner; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.headerHeight + 24 }
 
     UINavigationButton {
-        x: 48
+        x: 56
         anchors.verticalCenter: banner.verticalCenter
-        anchors.verticalCenterOffset: 12
         width: 144
         height: 144
         navigationButton: settings
@@ -34,7 +34,7 @@ UIMainScreen {
         IconButton { id: settings; objectName: "SettingsButton"; anchors.fill: parent; icon: "icons/settings" }
     }
 
-    // Shortcuts down both sides of the game's name, each 160 wide.
+    // Shortcuts down both sides of the game's name.
     ColumnGroup {
         objectName: "RightShortcuts"
         x: parent.width - width - 36

@@ -6,8 +6,8 @@ import Marma.Ui
 
 HomeBannerBase {
     objectName: "PlayerBanner"
-    implicitWidth: 720
-    implicitHeight: 216
+    implicitWidth: 1236
+    implicitHeight: 240
     playerName: name
 
     Panel { anchors.fill: parent }
@@ -16,15 +16,26 @@ HomeBannerBase {
         id: avatar
 
         anchors.right: parent.right
-        anchors.rightMargin: 26
+        anchors.rightMargin: 30
         anchors.verticalCenter: parent.verticalCenter
         useCachedAvatar: true
     }
 
-    Label { id: name; objectName: "PlayerName"; x: 36; width: avatar.x - 60; height: parent.height; size: 58 }
+    // The left end stays free for the page's own buttons.
+    Label {
+        id: name
+
+        objectName: "PlayerName"
+        x: 400
+        width: avatar.x - x - 32
+        height: parent.height
+        size: 62
+        align: Text.AlignRight
+    }
 
     UINavigationButton {
         anchors.fill: parent
+        anchors.leftMargin: name.x
         navigationButton: button
         targetScreenKey: "AvatarUpdateScreen"
 

@@ -36,10 +36,10 @@ Item {
         Title { anchors.horizontalCenter: parent.horizontalCenter; y: -30; height: 380; text: "مرمى"; size: 230 }
 
         PosterCard {
-            x: 130
-            y: 490
-            scale: 0.76
-            rotation: -13 - 2 * poster.sway
+            x: 44
+            y: 510
+            scale: 0.72
+            rotation: -11 - 2 * poster.sway
             cardClass: "Tactical"
             rarity: "Rare"
             portrait: "cards/T1"
@@ -48,10 +48,10 @@ Item {
         }
 
         PosterCard {
-            x: 654
-            y: 490
-            scale: 0.76
-            rotation: 13 + 2 * poster.sway
+            x: 740
+            y: 510
+            scale: 0.72
+            rotation: 11 + 2 * poster.sway
             cardClass: "Knowledge"
             rarity: "Common"
             portrait: "cards/K7"
@@ -72,7 +72,7 @@ Item {
             PictureView { z: -1; anchors.centerIn: parent; picture: "fx/card_glow"; tint: Theme.gold }
         }
 
-        Rectangle { x: 567; y: 1376; width: 150; height: 36; radius: 18; color: "#40000000" }
-        PictureView { x: 547; y: 1210; width: 190; height: 190; picture: "icons/ball" }
+        PictureView { x: 482; y: 1366; width: 320; height: 90; picture: "fx/glow"; fit: Image.Stretch; tint: Theme.ink }
+        PictureView { x: 547; y: 1232; width: 190; height: 190; picture: "icons/ball" }
     }
 }

@@ -1,6 +1,7 @@
 #include "app/SoundCues.h"
 
 #include "foundation/SoundManager.h"
+#include "matchview/MatchWorldView.h"
 #include "platform/scene/Scenes.h"
 #include "shell/ButtonClickSound.h"
 #include "shell/SceneTransitionManager.h"
@@ -26,10 +27,27 @@ void ConnectMusic(const Lifetime& owner) {
   SceneTransitionManager::OnHomeLoaded().Subscribe(owner, PlayHomeMusic);
 }
 
+void ConnectBoard(const auto& cue) {
+  cue(GameCardInteractable::OnCardReleased, CardsRelease);
+  cue(MatchAnimations::CardTrashed, CardTrashed);
+  cue(MatchAnimations::CardBurned, CardBurn);
+  cue(MatchAnimations::CardDraw, CardDraw);
+  cue(MatchAnimations::CardReveal, CardReveal);
+  cue(MatchAnimations::CardRelease, CardsRelease);
+  cue(MatchAnimations::CardDissolve, CardDissolve);
+  cue(MatchWorldView::HandLimitReached, DeckBonus);
+  cue(MatchWorldView::FlipCoin, FlipCoin);
+  cue(MatchWorldView::MatchStarted, MatchStart);
+  cue(BallTrailController::BallPass, BallPass);
+  cue(MatchFeedBacks::OnRedGoalCelebration, RedCelebrationMusic);
+  cue(MatchFeedBacks::OnBlueGoalCelebration, BlueCelebrationMusic);
+}
+
 void ConnectEffects(const Lifetime& owner) {
   // Whatever the event carries, it plays this clip.
   const auto cue = [&owner](auto& event, SoundClip clip) { event.Subscribe(owner, [clip](auto&&...) { Play(clip); }); };
 
+  ConnectBoard(cue);
   ButtonClickSound::OnButtonClick().Subscribe(owner, Play);
   cue(Soon::OnSoon(), SoonMusic);
 }

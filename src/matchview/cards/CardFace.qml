@@ -50,7 +50,7 @@ CardFaceBase {
     PictureView { id: box; objectName: "Description"; anchors.fill: parent; sharpness: face.sharpness }
     PictureView { id: badge; objectName: "Badge"; anchors.fill: parent; sharpness: face.sharpness }
     PictureView { id: icon; objectName: "Icon"; x: 340; y: 530; width: 100; height: 100; sharpness: face.sharpness }
-    Label { id: title; objectName: "Title"; x: 50; y: 400; width: 400; height: 90; title: true; size: 52 }
+    Label { id: title; objectName: "Title"; x: 54; y: 394; width: 392; height: 90; title: true; size: 49 }
     Label {
         id: description
 

@@ -9,7 +9,7 @@ namespace marma::ControlsManager {
 
 /// A press becomes a drag when the square of its distance from the card's centre passes this. It is just more than a
 /// hand card's corner, so that a tap anywhere on a card stays a tap.
-inline constexpr float PressThreshold = 9.5f;
+inline constexpr float PressThreshold = 11;
 /// A press that lasts longer becomes a drag wherever it is.
 inline constexpr Seconds PressThresholdTime = 200ms;
 

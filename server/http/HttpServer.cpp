@@ -56,9 +56,10 @@ class Session : public std::enable_shared_from_this<Session> {
                      [self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
   }
 
+  /// Cancelling spares a read that has already taken bytes which the parser has yet to see; closing would not.
   void CloseIfIdle() {
     error_code ignored;
-    if (_parser && !_parser->got_some() && _stream.socket().available(ignored) == 0) _stream.close();
+    if (_parser && !_parser->got_some() && _stream.socket().available(ignored) == 0) _stream.socket().cancel(ignored);
   }
 
  private:
@@ -118,7 +119,11 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void OnWritten(error_code error) {
     if (error) return;
-    if (_response.keep_alive() && !_shared.stopping) return Read();
+    if (_response.keep_alive()) {
+      Read();
+      if (_shared.stopping) CloseIfIdle();
+      return;
+    }
     _stream.socket().shutdown(tcp::socket::shutdown_send, error);
     _stream.expires_after(kLinger);
     Drain();

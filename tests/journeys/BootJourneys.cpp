@@ -1,5 +1,6 @@
 #include "app/boot/RemoteConfigs.h"
 #include "app/boot/UpdateChecker.h"
+#include "economy/EconomyManager.h"
 #include "foundation/SoundManager.h"
 #include "platform/net/NetworkManager.h"
 #include "rules/CardsSosList.h"
@@ -26,6 +27,8 @@ class Boot : public Journey {
   }
 };
 
+using TourOfSetbacks = Boot;
+
 TEST_F(Tour, Splash) {
   player.WaitUntil([&] { return server.CountRequests("/v1/economy") > 0; }, "start-up");
   EXPECT_TRUE(player.Reads("مرمى"));
@@ -45,11 +48,30 @@ TEST_F(Boot, ANewPlayerIsSetUpOnceAndResumedAfterARelaunch) {
   EXPECT_EQ(server.CountRequests("NewUserInitialization"), 1);
 }
 
-TEST_F(Boot, AReturningPlayerLandsAtHomeWithMusic) {
+TEST_F(Boot, AReturningPlayerLandsAtHomeWithMusicAndClicks) {
   StartAtHome();
   EXPECT_TRUE(player.Reads(kPlayerName));
   EXPECT_TRUE(SoundManager::Instance().SourceOf(Sounds::Sound_Home_Music).IsPlaying());
   EXPECT_EQ(server.CountRequests("InitializeNewPlayer"), 0);
+
+  player.Tap("SettingsButton");
+  EXPECT_THAT(sounds, Contains(SoundClip::DefaultClick));
+}
+
+TEST_F(Boot, AWeekAwayWithoutTicketsIsReported) {
+  StartAtHome();
+  SpendAllTickets();
+  Await(EconomyManager::RefreshCurrencyBalances(false));
+
+  Relaunch(std::chrono::weeks(1));
+  WaitForHome();
+  player.Wait(1s);
+
+  EXPECT_THAT(events, Contains(Key("Coins_WeeklyAnalytics")).Times(1));
+  EXPECT_THAT(events,
+              Contains(Pair("Ticket_Depleted", ElementsAre(Pair("PurchasableTickets", VariantWith<int>(Gt(0))), _,
+                                                           Pair("GameClosed", VariantWith<bool>(true)),
+                                                           Pair("TicketPurchased", VariantWith<bool>(false))))));
 }
 
 TEST_F(Boot, ATaskThatFailsTwiceStillCompletes) {
@@ -58,7 +80,7 @@ TEST_F(Boot, ATaskThatFailsTwiceStillCompletes) {
   EXPECT_TRUE(WasLogged("Task [Fetching Remote Config] Completed in 3 tries."));
 }
 
-TEST_F(Boot, WithTheServerDownItTriesThreeTimesThenOffersToStartAgain) {
+TEST_F(TourOfSetbacks, WithTheServerDownItTriesThreeTimesThenOffersToStartAgain) {
   SkipFirstRun();
   server.SetReachable(false);
   ExpectError("Task [Initializing Services] Failed.");
@@ -71,19 +93,19 @@ TEST_F(Boot, WithTheServerDownItTriesThreeTimesThenOffersToStartAgain) {
   WaitToRead(kDisconnected);
   EXPECT_EQ(server.CountRequests("/healthz"), 6);
   player.Wait(1s);
-  player.Snap("server-down");
+  player.Snap("97-server-down");
 
   server.SetReachable(true);
   player.Tap(kPopupButton);
   WaitForHome();
 }
 
-TEST_F(Boot, AnOutdatedGameStopsAtTheUpdatePopup) {
+TEST_F(TourOfSetbacks, AnOutdatedGameStopsAtTheUpdatePopup) {
   Phone().version = "0.9.12";
   WaitToRead(kUpdate);
   player.Tap(kPopupButton);
   player.Wait(10s);
-  player.Snap("update");
+  player.Snap("98-update");
 
   EXPECT_THAT(Phone().openedUrls, ElementsAre(StartsWith("market://details?id=")));
   EXPECT_TRUE(player.Reads(kUpdate));
@@ -92,9 +114,10 @@ TEST_F(Boot, AnOutdatedGameStopsAtTheUpdatePopup) {
 }
 
 TEST_F(Boot, AFailedEntryCheckIsTriedAgainFromItsPopup) {
-  ExpectError("");
-  server.FailNext("InitializeNewPlayer");
-  server.FailNext("NewUserInitialization");
+  ExpectError("Floodlight failure.");
+  for (const auto* function : {"InitializeNewPlayer", "NewUserInitialization"}) {
+    server.ReplyNext(function, {500, R"({"code": 500, "message": "Floodlight failure."})"});
+  }
   WaitToRead(kUnexpected);
   player.Tap(kPopupButton);
 
@@ -113,7 +136,7 @@ TEST_F(Boot, AnUnreadableStarterRecordCountsAsMissing) {
   player.WaitFor(kFirstRunScreen);
 }
 
-TEST_F(Boot, AShortOutagePassesAndALongOneEndsTheNetworkGame) {
+TEST_F(TourOfSetbacks, AShortOutagePassesAndALongOneEndsTheNetworkGame) {
   StartAtHome();
   NetworkManager& network = NetworkManager::Get();
   network.SetDisconnectTimeout(30s);
@@ -123,7 +146,7 @@ TEST_F(Boot, AShortOutagePassesAndALongOneEndsTheNetworkGame) {
   Phone().reachable = false;
   player.Wait(5s);
   EXPECT_TRUE(player.Reads(kNoInternet));
-  player.Snap("no-internet");
+  player.Snap("99-no-internet");
   Phone().reachable = true;
   WaitForHome();
 

@@ -1,7 +1,6 @@
 #include "economy/EconomyManager.h"
 #include "foundation/SoundManager.h"
 #include "platform/ui/Slider.h"
-#include "server/store/Balances.h"
 #include "server/store/CloudValues.h"
 #include "tests/journeys/Journey.h"
 
@@ -31,14 +30,6 @@ class Home : public Journey {
  protected:
   bool CanContinue(const std::string& screen) {
     return player.WaitFor<Selectable>(screen + "/ContinueButton").IsInteractable();
-  }
-
-  void SpendAllTickets() {
-    server.Transact([&](server::Transaction& db) {
-      server::balances::Change(db, PlayerId(), "TICKET", -server::balances::Of(db, PlayerId(), "TICKET"), "test",
-                               server.Now());
-    });
-    Await(EconomyManager::RefreshTicket());
   }
 };
 

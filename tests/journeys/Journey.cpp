@@ -1,7 +1,9 @@
 #include "tests/journeys/Journey.h"
 
+#include "economy/EconomyManager.h"
 #include "foundation/SoundManager.h"
 #include "platform/device/Preferences.h"
+#include "server/store/Balances.h"
 
 namespace marma::testing {
 
@@ -30,6 +32,14 @@ void Journey::SkipFirstRun() {
 
 void Journey::WaitForHome() {
   player.Aim("PlayButton");
+}
+
+void Journey::SpendAllTickets() {
+  server.Transact([&](server::Transaction& db) {
+    server::balances::Change(db, PlayerId(), "TICKET", -server::balances::Of(db, PlayerId(), "TICKET"), "test",
+                             server.Now());
+  });
+  Await(EconomyManager::RefreshTicket());
 }
 
 }  // namespace marma::testing

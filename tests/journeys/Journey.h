@@ -24,6 +24,8 @@ class Journey : public Test {
     SkipFirstRun();
     WaitForHome();
   }
+  /// On the server, and then lets the game hear of it.
+  void SpendAllTickets();
   /// Quits the game and, that much later, launches it again on the same profile.
   void Relaunch(std::chrono::milliseconds later = 0ms);
 

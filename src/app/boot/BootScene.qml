@@ -24,14 +24,14 @@ BootLoader {
 
         Title {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.3 - height / 2
+            y: parent.height * 0.28 - height / 2
             text: "مرمى"
             size: 290
         }
 
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.3 + 250
+            y: parent.height * 0.28 + 290
             text: "العب كارتك، جاوب صح، وسجّل"
             size: Theme.headingSize
             title: true

@@ -6,6 +6,7 @@
 #include "foundation/InitializeEventPipeline.h"
 #include "foundation/MasterManagerSO.h"
 #include "foundation/TicketDepletedAnalytics.h"
+#include "matchview/cards/CardFactory.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/desktop/LogConsole.h"
 #include "platform/scene/Stage.h"
@@ -39,6 +40,7 @@ void ConnectTicketAnalytics(Lifetime& app) {
 void InstallBindings(Lifetime& app) {
   Instantiate<LogConsole>(&Stage::Current().LayerRoot(Layer::System));
   MasterManagerSO::matchSettingsSO();
+  CardFactory::Instance();
   PopupManager::Instance();
 
   ConnectSoundCues(app);

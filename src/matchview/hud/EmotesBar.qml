@@ -1,0 +1,32 @@
+import QtQuick
+import Marma.Scene
+import Marma.Ui
+import Marma.MatchView
+
+EmotesBarBase {
+    id: bar
+
+    // Around the wheel's centre, in degrees from straight up towards the left.
+    property real angle
+
+    x: -290 * Math.sin(angle * Math.PI / 180) - width / 2
+    y: -290 * Math.cos(angle * Math.PI / 180) - height / 2
+    width: 200; height: 200
+    emoteBar: disc
+    emote: face
+
+    PictureView {
+        id: disc
+        objectName: "EmoteBar"
+        anchors.fill: parent
+        opacity: fill > 0 ? 1 : 0
+        picture: "hud/emote_slot"
+        fillMethod: PictureViewBase.Anticlockwise
+    }
+    GameEmote {
+        id: face
+        anchors.fill: parent
+        emoteSprite: picture
+        PictureView { id: picture; objectName: "EmoteImage"; anchors.fill: parent; anchors.margins: 24 }
+    }
+}

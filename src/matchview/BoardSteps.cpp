@@ -142,8 +142,7 @@ Task<> MatchWorldView::CopyCardHandler(int playerId, AddCardsToHandRequest reque
   PlayerWorldViewRefs& board = GetPlayerRefs(playerId);
   for (std::size_t i = 0; i < request.cardsToAdd.size(); ++i) {
     const int cardId = request.cardsToAdd[i];
-    GameActionCardBehaviour& copy = GameActionCardBehaviour::Create(board);
-    board.Identify(copy, cardId);
+    GameActionCardBehaviour& copy = _worldRefs->ChoicesHandler().CopyCard(cardId);
     board.AddCardToHand(copy);
     if (FoundHandFull(request, i)) {
       co_await DiscardOneFromHand(playerId, request.graveyard, cardId);
@@ -181,6 +180,9 @@ Task<> MatchWorldView::ClearFieldHandler() {
   AllowTouches(false, false);
   co_await _worldRefs->AnimateEndMatch();
   for (PlayerWorldViewRefs* board : _worldRefs->Players()) board->SetActive(false);
+  _worldRefs->ChoicesHandler().SetActive(false);
+  _worldRefs->QuestionUI().SetActive(false);
+  _worldRefs->MatchUIManager().GetScoreBoardUI().SetActive(false);
 }
 
 }  // namespace marma

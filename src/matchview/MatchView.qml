@@ -26,6 +26,9 @@ MatchWorldView {
         cardPanel: cardPanel
         ballTrailController: ballTrail
         graveyardView: graveyardView
+        questionUI: question
+        choicesHandler: choices
+        matchUIManager: hud
     }
     MatchAnimations { id: animations; handSorter: sortingHand }
     SortingHand {
@@ -66,6 +69,7 @@ MatchWorldView {
         }
         MatchFeedBacks { id: feedback; reach: view.fieldReach }
         GraveyardView { id: graveyardView; localPosition: "-5.05,-3.7,0" }
+        ChoicesHandler { id: choices }
         CoinAnimation { id: coin; localPosition: "0,0,-2" }
         BallTrailController { id: ballTrail }
         EmptyClick {}
@@ -82,5 +86,8 @@ MatchWorldView {
         CameraTweening { camera: camera; fans1: ownFans; fans2: opponentFans }
     }
 
+    MatchUIManager { id: hud; anchors.fill: parent }
+    QuestionUI { id: question; anchors.fill: parent }
     CardPanel { id: cardPanel }
+    PauseScreen { anchors.fill: parent }
 }

@@ -24,6 +24,7 @@ void MatchWorldView::OnEnabled() {
   _worldRefs->TaskQueue().SetQueueChecking(true);
   GameCardInteractable::PlayerCardChoice.Subscribe(WhileEnabled(),
                                                    [this](GameActionCardBehaviour& card) { HandlePlayerChoice(card); });
+  _worldRefs->MatchUIManager().GetEndTurnButton().EndingPlayingPhase.Subscribe(WhileEnabled(), [this] { EndingPlayingPhase(); });
   Log::Debug("{0}", GetMainPlayerIndex());
 }
 
@@ -51,6 +52,10 @@ void MatchWorldView::ViewAssignHandler(int mainPlayerId) {
 }
 
 void MatchWorldView::SetPlayersDataHandler() {
+  MatchUIManager& hud = _worldRefs->MatchUIManager();
+  hud.SetAvatars(_playerMatchData);
+  hud.GetAvatarsUI().Controller().InitializeEmotes(_playerMatchData[_mainPlayerId]);
+
   PerPlayer<Picture> balls;
   for (const int player : kPlayers) {
     const PlayerMatchDataSprites pictures = _playerMatchData[player].GenerateCosmeticsSpriteData(IsMainPlayer(player));
@@ -78,7 +83,13 @@ void MatchWorldView::AllowTouches(bool pressing, bool playing) {
   _worldRefs->MainPlayerRefs().EnablePressing(pressing);
   _worldRefs->MainPlayerRefs().EnableDragging(playing);
   _worldRefs->OppPlayerRefs().EnablePressing(pressing);
+  _worldRefs->MatchUIManager().SetButtonActive(playing);
   if (!pressing && _worldRefs->CardPanel().IsOpen()) _worldRefs->CardPanel().CloseCardPanel();
+}
+
+Task<> MatchWorldView::UntilCleared(Task<> step) {
+  const Task<> cleared = _fieldCleared.Wait();
+  co_await WhenAny(step, cleared);
 }
 
 template <class T>
@@ -110,14 +121,12 @@ Task<InputResult> MatchWorldView::ShowQuestionAndGetAnswer(int playerId, ShowQue
 }
 
 Task<int> MatchWorldView::AwaitQuestionAnswer() {
-  return UntilCleared(AwaitFinalAnswer(), kNone);
+  return UntilCleared(_worldRefs->QuestionUI().AwaitQuestionAnswer(), kNone);
 }
 
 Task<> MatchWorldView::AnswerQuestionHandler(int playerId, int answer, float answerTime) {
   if (IsFieldCleared()) co_return;
-  const Task<> shown = ShowAnswer(playerId, answer, answerTime);
-  const Task<> cleared = _fieldCleared.Wait();
-  co_await WhenAny(shown, cleared);
+  co_await UntilCleared(ShowAnswer(playerId, answer, answerTime));
 }
 
 Task<> MatchWorldView::ShowMatchResultsHandler(EndMatchResult, std::vector<MatchTurnResult>) {

@@ -91,6 +91,7 @@ class MatchWorldView : public Node, public IMatchViewBehaviour {
   void OnDisabled() override;
 
   void AllowTouches(bool pressing, bool playing);
+  Task<> UntilCleared(Task<> step);
   template <class T>
   Task<T> UntilCleared(Task<T> wait, T otherwise);
 
@@ -99,8 +100,12 @@ class MatchWorldView : public Node, public IMatchViewBehaviour {
   Task<int> AskForCardChoice(int playerId, ChooseCardFromChoicesRequest request);
   Task<int> AskForOption(int playerId, eChoiceType choiceType, std::vector<int> choices);
   Task<InputResult> AskQuestion(int playerId, ShowQuestionRequest request);
-  Task<int> AwaitFinalAnswer();
   Task<> ShowAnswer(int playerId, int answer, float answerTime);
+
+  Task<int> WaitMainPlayerInput(ChooseCardFromHandRequest request);
+  Task<int> AskForPick(int playerId, ChoiceParameters offer, eMatchItems origin, eChooseCardReason reason);
+  Task<> ShowScoring(ShowAndUpdateScoreRequest request);
+  Task<> ScoringSequence(std::vector<ViewScoreEffect> effects);
 
   MatchAnimations& Animations() const { return _worldRefs->MatchAnimController(); }
   Task<> SortHand(int playerId);

@@ -22,6 +22,9 @@ PlayerWorldViewRefs {
     deckContainer: deckPicture
     graveyard: graveyardPicture
     fieldController: field
+    actionTimer: timer
+
+    ActionsTimer { id: timer; isMainPlayer: board.near }
 
     // The drop zone reaches five units from here, and the hand must stay out of it.
     FieldController {

@@ -5,6 +5,7 @@
 #include "matchview/animations/FieldController.h"
 #include "matchview/animations/SortingHand.h"
 #include "matchview/cards/GameActionCardBehaviour.h"
+#include "matchview/question/ActionsTimer.h"
 
 namespace marma {
 
@@ -24,6 +25,7 @@ class PlayerWorldViewRefs : public WorldNode {
   PART(PictureView, graveyard)
   PART(PictureView, playground)
   PART(marma::FieldController, fieldController)
+  PART(ActionsTimer, actionTimer)
 
  public:
   using WorldNode::WorldNode;
@@ -33,6 +35,7 @@ class PlayerWorldViewRefs : public WorldNode {
   /// In the order they arrived.
   const CardViews& HandCards() const { return _handCards; }
   marma::FieldController& FieldController() const { return *_fieldController; }
+  ITimer& ActionTimer() const { return *_actionTimer; }
   GameActionCardBehaviour* GetCardOnField(int fieldIndex) const { return _fieldController->GetCardOnField(fieldIndex); }
   /// Null if the deck has no such card, or has not shown it.
   GameActionCardBehaviour* GetCardFromDeck(int cardId) const;

@@ -7,7 +7,10 @@
 #include "matchview/animations/GraveyardView.h"
 #include "matchview/animations/MatchAnimations.h"
 #include "matchview/cards/CardPanel.h"
+#include "matchview/choices/ChoicesHandler.h"
 #include "matchview/endmatch/MatchFeedBacks.h"
+#include "matchview/hud/MatchUIManager.h"
+#include "matchview/question/QuestionUI.h"
 
 namespace marma {
 
@@ -24,6 +27,9 @@ class WorldViewRefs : public Node {
   PART(marma::CardPanel, cardPanel)
   PART(marma::BallTrailController, ballTrailController)
   PART(marma::GraveyardView, graveyardView)
+  PART(marma::QuestionUI, questionUI)
+  PART(marma::ChoicesHandler, choicesHandler)
+  PART(marma::MatchUIManager, matchUIManager)
 
  public:
   using Node::Node;
@@ -40,6 +46,9 @@ class WorldViewRefs : public Node {
   marma::CardPanel& CardPanel() const { return *_cardPanel; }
   marma::BallTrailController& BallTrailController() const { return *_ballTrailController; }
   marma::GraveyardView& GraveyardView() const { return *_graveyardView; }
+  marma::QuestionUI& QuestionUI() const { return *_questionUI; }
+  marma::ChoicesHandler& ChoicesHandler() const { return *_choicesHandler; }
+  marma::MatchUIManager& MatchUIManager() const { return *_matchUIManager; }
   TaskQueueManager& TaskQueue() { return _taskQueue; }
 
   void AssignPlayers(int mainPlayerId);

@@ -1,6 +1,6 @@
 #include "foundation/GameServicesManager.h"
+#include "foundation/MasterManagerSO.h"
 #include "matchview/MatchWorldView.h"
-#include "matchview/hud/MatchUIManager.h"
 
 // The view's request for the card that a player plays this turn.
 namespace marma {

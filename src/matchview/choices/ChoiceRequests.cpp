@@ -1,5 +1,4 @@
 #include "matchview/MatchWorldView.h"
-#include "matchview/choices/ChoicesHandler.h"
 #include "platform/core/ExtensionMethods.h"
 
 // The view's requests for a pick among offered cards or categories.

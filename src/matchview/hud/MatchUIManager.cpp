@@ -63,20 +63,17 @@ Task<> MatchUIManager::ContinueForwardScoreAnimation() {
 
 Task<> MatchUIManager::BackwardAnimation() {
   _updateCompleted = true;
-  while (_pauseCloseAnimation && !_matchEnded) co_await NextFrame();
-  if (_matchEnded) co_return;
+  while (_pauseCloseAnimation) co_await NextFrame();
 
   _avatarsUI->UpdateScores({ShownScore(0), ShownScore(1)});
-  _return = Sequence(*this);
-  _scoreBoardUI->AddBackwardSCoreBoardAnimations(_return);
-  _avatarsUI->BackwardAvatarsAnimation(_return);
-  co_await _return;
+  const Sequence exit(*this);
+  _scoreBoardUI->AddBackwardSCoreBoardAnimations(exit);
+  _avatarsUI->BackwardAvatarsAnimation(exit);
+  co_await exit;
 }
 
 void MatchUIManager::EndMatch(const Sequence& sequence) {
-  _matchEnded = true;
-  _return.Kill();
-  SetButtonActive(false);
+  Tween::KillAll(*this);
   _avatarsUI->ForwardAvatarsAnimation(sequence);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "matchview/animations/GraveyardView.h"
 #include "matchview/choices/EndTurnButton.h"
 #include "matchview/hud/AvatarsUI.h"
 #include "matchview/hud/ScoreBoardUI.h"
@@ -27,13 +26,11 @@ class MatchUIManager : public Node {
   PART(AvatarsUI, avatarsUI)
   PART(RoundCanvas, roundCanvas)
   PART(EndTurnButton, endTurnButton)
-  PART(GraveyardView, graveyardView)
 
  public:
   ScoreBoardUI& GetScoreBoardUI() const { return *_scoreBoardUI; }
   AvatarsUI& GetAvatarsUI() const { return *_avatarsUI; }
   EndTurnButton& GetEndTurnButton() const { return *_endTurnButton; }
-  GraveyardView& GetGraveyardView() const { return *_graveyardView; }
 
   /// The turn number last shown.
   int Round() const { return _round; }
@@ -53,7 +50,7 @@ class MatchUIManager : public Node {
   Task<> ContinueForwardScoreAnimation();
   Task<> BackwardAnimation();
 
-  /// Adds the avatars' leaving to the board's closing sequence. They do not come back.
+  /// Adds the avatars' leaving to the board's closing sequence. It stops a scoreboard in mid-move.
   void EndMatch(const Sequence& sequence);
 
  private:
@@ -65,8 +62,6 @@ class MatchUIManager : public Node {
   int _round = 0;
   bool _updateCompleted = false;
   bool _pauseCloseAnimation = false;
-  bool _matchEnded = false;
-  Sequence _return;
 };
 
 }  // namespace marma

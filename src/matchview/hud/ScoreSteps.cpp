@@ -1,6 +1,4 @@
 #include "matchview/MatchWorldView.h"
-#include "matchview/hud/MatchUIManager.h"
-#include "matchview/question/QuestionUI.h"
 
 // The view's steps that open and close a turn.
 namespace marma {
@@ -12,6 +10,11 @@ Task<> MatchWorldView::StartNewTurnHandler(int roundNumber) {
 }
 
 Task<> MatchWorldView::ShowAndUpdateScoreHandler(ShowAndUpdateScoreRequest request) {
+  if (IsFieldCleared()) co_return;
+  co_await UntilCleared(ShowScoring(std::move(request)));
+}
+
+Task<> MatchWorldView::ShowScoring(ShowAndUpdateScoreRequest request) {
   MatchUIManager& hud = WorldRefs().MatchUIManager();
   if (request.winnerId != kNone) co_await WorldRefs().MatchFeedBacks().GoalCelebration(IsMainPlayer(request.winnerId));
   ScoreBoardPhase();
@@ -25,7 +28,6 @@ Task<> MatchWorldView::ShowAndUpdateScoreHandler(ShowAndUpdateScoreRequest reque
 
 Task<> MatchWorldView::ScoringSequence(std::vector<ViewScoreEffect> effects) {
   MatchUIManager& hud = WorldRefs().MatchUIManager();
-  MatchAnimations& animations = WorldRefs().MatchAnimController();
   // A card stays lifted through its own effects.
   GameActionCardBehaviour* lifted = nullptr;
 
@@ -33,9 +35,9 @@ Task<> MatchWorldView::ScoringSequence(std::vector<ViewScoreEffect> effects) {
     auto* card = effect.cardId == kNone ? nullptr : GetPlayerRefs(effect.cardOwner).GetCardOnField(effect.field);
     hud.GetScoreBoardUI().Explain(effect);
     if (card != lifted) {
-      if (lifted) co_await animations.EndAnimateEffictiveCard(*lifted);
+      if (lifted) co_await Animations().EndAnimateEffictiveCard(*lifted);
       lifted = card;
-      if (lifted) co_await animations.AnimateEffictiveCard(*lifted);
+      if (lifted) co_await Animations().AnimateEffictiveCard(*lifted);
     }
     if (effect.delta == 0) continue;
 
@@ -43,7 +45,7 @@ Task<> MatchWorldView::ScoringSequence(std::vector<ViewScoreEffect> effects) {
     if (lifted) co_await MoveBallTrail(effect.cardOwner, score, lifted->Position());
     co_await hud.UpdateScoreWithAnimation(effect.delta, std::min(effect.executeId, 1));
   }
-  if (lifted) co_await animations.EndAnimateEffictiveCard(*lifted);
+  if (lifted) co_await Animations().EndAnimateEffictiveCard(*lifted);
 }
 
 }  // namespace marma

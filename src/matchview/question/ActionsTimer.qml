@@ -23,6 +23,7 @@ ActionsTimerBase {
         active: false
         width: 360; height: 360
         pixelsPerUnit: 144
+        sortingOrder: -1
 
         Node {
             id: half

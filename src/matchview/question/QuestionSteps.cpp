@@ -1,14 +1,10 @@
 #include "foundation/GameServicesManager.h"
 #include "matchview/MatchWorldView.h"
-#include "matchview/question/QuestionUI.h"
 #include "platform/core/Log.h"
 
 // The view's steps from asking the turn's question to showing who won it.
 namespace marma {
 namespace {
-
-/// The least time on their own clock that a player gets, however fast the opponent was right.
-constexpr Seconds kQuestionTimerBuffer = 2s;
 
 std::optional<DBQuestionSerialization> ReadQuestion(const ShowQuestionRequest& request, const QuestionUI& panel) {
   try {
@@ -55,12 +51,13 @@ Task<> MatchWorldView::ShowAnswer(int playerId, int answer, float answerTime) {
   QuestionUI& panel = WorldRefs().QuestionUI();
   bool hasLost = IsMainPlayer(playerId) && answer != kCorrectAnswer;
   if (!IsMainPlayer(playerId) && answer == kCorrectAnswer && panel.SelectedAnswer() == QuestionUI::kWaiting) {
-    hasLost = co_await panel.ForceAnswerIfNotChanged(kNone, std::max(Seconds(answerTime), kQuestionTimerBuffer));
+    hasLost = co_await panel.ForceAnswerIfNotChanged(kNone, std::max(Seconds(answerTime), QuestionTimerBuffer));
   }
   if (hasLost) co_await panel.ChangeQuestionState(QuestionState::Wrong);
 }
 
 Task<> MatchWorldView::ShowQuestionResultHandler(int winnerId, bool isVar) {
+  if (IsFieldCleared()) co_return;
   QuestionUI& panel = WorldRefs().QuestionUI();
   if (winnerId != kNone) {
     const bool won = IsMainPlayer(winnerId);

@@ -12,7 +12,7 @@ ChoicesHandlerBase {
         sortingOrder: 11
         collider: touch
         GameActionCardBehaviour { id: offered }
-        Collider { id: touch; width: 200; height: 280 }
+        Collider { id: touch; objectName: "Touch"; width: 200; height: 280 }
     }
 
     component CategoryOption: ChoiceInteractable {
@@ -23,7 +23,7 @@ ChoicesHandlerBase {
         sortingOrder: 11
         collider: touch
         GeneralChoice { id: offered }
-        Collider { id: touch; width: 280; height: 392 }
+        Collider { id: touch; objectName: "Touch"; width: 280; height: 392 }
     }
 
     // How far the options have grown in, from 0 to 1.

@@ -1,0 +1,104 @@
+#include "tests/matchview/panels/PanelsTest.h"
+
+namespace marma::testing {
+namespace {
+
+constexpr int kA1 = CardId(Effect::A1);
+constexpr int kT2 = CardId(Effect::T2);
+constexpr int kK3 = CardId(Effect::K3);
+
+class ChoicesTest : public PanelsTest {
+ protected:
+  ChoicesTest() { Deal({kA1, kT2, kK3}); }
+
+  Task<int> AskToPlay(bool isSkippable) {
+    return view.ChooseCardFromHand(kMe, {{{kA1, 1, CardPlayState::Playable}}, isSkippable});
+  }
+  const CardViews& Hand() { return view.GetPlayerRefs(kMe).HandCards(); }
+};
+
+TEST_F(ChoicesTest, ADroppedCardIsPlayedAndAQuickDropNeverBringsTheButtonIn) {
+  auto asked = AskToPlay(true);
+  player.Press(player.Aim(&Hand()[0]->Interactable().Touch()));
+  player.MoveTo(stage.Root().Position().XY() - Vec2{0, 280});
+  player.Release();
+  EXPECT_EQ(Await(std::move(asked), 1s), kA1);
+  EXPECT_EQ(events["Card_Played"], (AnalyticsParameters{{"Card_Name", "A1"}, {"Card_Id", kA1}, {"Turn_Number", 3}}));
+
+  auto brief = AskToPlay(true);
+  view.EndingPlayingPhase();
+  player.Wait(2s);
+  EXPECT_FALSE(player.CanTap("EndTurn"));
+  EXPECT_FALSE(player.Sees("Dial"));
+}
+
+TEST_F(ChoicesTest, APlayerPassesByTheButtonOrWithoutItByTheClock) {
+  auto theirs = view.ChooseCardFromHand(kThem, {});
+  auto asked = AskToPlay(true);
+  player.Wait(9s);
+  player.Snap("play");
+  player.Tap("EndTurn");
+  EXPECT_EQ(Await(std::move(asked), 2s), kNone);
+  EXPECT_EQ(events["Card_Played"], (AnalyticsParameters{{"Card_Name", ""}, {"Card_Id", -1}, {"Turn_Number", 3}}));
+  EXPECT_FALSE(theirs.IsDone());
+  Await(view.SummonCardHandler(kThem, kA1, false, kPlayedSlot));
+  EXPECT_TRUE(theirs.IsDone());
+
+  asked = AskToPlay(false);
+  view.GetPlayerRefs(kMe).ActionTimer().DisableTimer(1);  // Not this request's.
+  player.Wait(29s);
+  EXPECT_FALSE(asked.IsDone() || player.CanTap("EndTurn"));
+  EXPECT_EQ(Await(std::move(asked), 3s), kNone);
+}
+
+TEST_F(ChoicesTest, APickedCardIsTheAnswerAndCanBeCopied) {
+  auto asked = view.ChooseCardFromChoices(kMe, {{kT2, kK3}, {kThem, eMatchItems::Hand}, eChooseCardReason::Copy});
+  player.Wait(1s);
+  player.Snap("choice-cards");
+  EXPECT_TRUE(player.Reads("اختار كارت تنسخه") && player.Reads("من إيد منافسك"));
+  EXPECT_FALSE(Get("CardOption3").IsActive());
+  player.Tap("CardOption2/Touch");
+  EXPECT_EQ(Await(std::move(asked), 1s), kK3);
+  EXPECT_FALSE(player.Reads("اختار كارت تنسخه"));
+
+  Await(view.CopyCardHandler(kMe, {.cardsToAdd = {kK3}}));
+  EXPECT_EQ(Hand().back()->CardID(), kK3);
+  EXPECT_TRUE(player.Sees(&Hand().back()->Interactable().Touch()));
+}
+
+TEST_F(ChoicesTest, ACategoryIsNamedCanBeInspectedAndIsDrawnAtRandomOnTimeOut) {
+  auto asked = view.ChooseFromChoices(kMe, eChoiceType::Teams, {2, 4, 0});
+  player.Wait(1s);
+  player.Snap("choice-category");
+  player.Press(player.Aim("CategoryOption1/InfoButton"));
+  player.Step(2);
+  EXPECT_EQ(player.TextOf("InfoCard/Choice Text"), "أمريكا الجنوبية");
+  player.Snap("choice-info");
+  player.Release();
+  EXPECT_FALSE(Get("InfoCard").IsActive());
+  player.Tap("CategoryOption2/Touch");
+  EXPECT_EQ(Await(std::move(asked), 1s), 4);
+
+  asked = view.ChooseFromChoices(kMe, eChoiceType::Difficulty, {1, 3, 4});
+  player.Wait(14s);
+  EXPECT_FALSE(asked.IsDone());
+  EXPECT_THAT(Await(std::move(asked), 2s), AnyOf(1, 3, 4));
+}
+
+TEST_F(ChoicesTest, TheOpponentsOptionsLieFaceDownUntilTheHostGoesOn) {
+  auto shown = view.ChooseCardFromChoices(kThem, {{kA1, kT2, kK3}, {kMe, eMatchItems::Hand}, eChooseCardReason::Take});
+  player.Wait(3s);
+  player.Snap("choice-theirs");
+  EXPECT_FALSE(shown.IsDone() || player.Sees("CardOption1/Front_Sprite"));
+  view.AddTask([] { return Task<>(); });
+  EXPECT_EQ(Await(std::move(shown), 1s), kNone);
+
+  shown = view.ChooseFromChoices(kThem, eChoiceType::Players, {0, 1, 2});
+  player.Wait(14s);
+  player.Snap("choice-their-category");
+  EXPECT_FALSE(shown.IsDone() || player.Sees("CategoryOption1/Choice Text"));
+  EXPECT_EQ(Await(std::move(shown), 2s), kNone);
+}
+
+}  // namespace
+}  // namespace marma::testing

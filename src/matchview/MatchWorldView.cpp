@@ -24,7 +24,8 @@ void MatchWorldView::OnEnabled() {
   _worldRefs->TaskQueue().SetQueueChecking(true);
   GameCardInteractable::PlayerCardChoice.Subscribe(WhileEnabled(),
                                                    [this](GameActionCardBehaviour& card) { HandlePlayerChoice(card); });
-  _worldRefs->MatchUIManager().GetEndTurnButton().EndingPlayingPhase.Subscribe(WhileEnabled(), [this] { EndingPlayingPhase(); });
+  _worldRefs->MatchUIManager().GetEndTurnButton().EndingPlayingPhase.Subscribe(WhileEnabled(),
+                                                                               [this] { EndingPlayingPhase(); });
   Log::Debug("{0}", GetMainPlayerIndex());
 }
 

@@ -19,19 +19,14 @@ void WorldViewRefs::AssignPlayers(int mainPlayerId) {
 Vec3 WorldViewRefs::GetPlayerItem(bool isMainPlayer, PlayerMatchItem item) const {
   const PlayerWorldViewRefs& board = *_players.at(item.playerId);
   switch (item.item) {
-    case eMatchItems::Deck:
-      return board.DeckPosition();
-    case eMatchItems::Hand:
-      return board.HandControlPoints()[1];
-    case eMatchItems::Field:
-      return board.FieldPosition();
-    case eMatchItems::Choices:
-      return isMainPlayer ? kOwnChoices : kOpponentChoices;
+    case eMatchItems::Deck: return board.DeckPosition();
+    case eMatchItems::Hand: return board.HandControlPoints()[1];
+    case eMatchItems::Field: return board.FieldPosition();
+    case eMatchItems::Choices: return isMainPlayer ? kOwnChoices : kOpponentChoices;
     case eMatchItems::ScoreBoard:
       return Camera::Main()->ScreenToPlane(
           _matchUIManager->GetScoreBoardUI().Board(item.playerId).ScoreText().Position().XY());
-    default:
-      throw std::out_of_range("item");
+    default: throw std::out_of_range("item");
   }
 }
 

@@ -12,7 +12,8 @@ constexpr int kUndecided = -2;
 
 void ReportCardPlayed(int cardId, int turn) {
   const std::string name = cardId == kNone ? "" : MasterManagerSO::GetActionCardSo(cardId).name;
-  GameServicesManager::SendAnalyticsEvent("Card_Played", {{"Card_Name", name}, {"Card_Id", cardId}, {"Turn_Number", turn}});
+  GameServicesManager::SendAnalyticsEvent("Card_Played",
+                                          {{"Card_Name", name}, {"Card_Id", cardId}, {"Turn_Number", turn}});
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void EmotesController::SendEmote(const std::string& emoteId) {
 
 void EmotesController::PlayEmote(bool isMainPlayer, const std::string& emoteId) {
   PictureView& emote = isMainPlayer ? *_playerEmote : *_oppEmote;
-  emote.SetPicture(MasterManagerSO::cosmeticSosDict().GetCosmeticsCardSoOrDefault(emoteId, eItemType::EMOTE).second.portrait);
+  emote.SetPicture(
+      MasterManagerSO::cosmeticSosDict().GetCosmeticsCardSoOrDefault(emoteId, eItemType::EMOTE).second.portrait);
   if (const Camera* camera = Camera::Main()) {
     const Vec3 place = camera->WorldToScreen({0, isMainPlayer ? -_emoteYValue : _emoteYValue, 0});
     emote.SetPosition({place.x, place.y, 0});

@@ -148,7 +148,8 @@ Task<> QuestionUI::ShowQuestionAnimation(Seconds timePenalty) {
 }
 
 void QuestionUI::AppendQuestionAndButtons(const Sequence& entrance, Seconds timePenalty) {
-  const Seconds covered = std::max<Seconds>(0s, timePenalty - kQuestionAnswersAnimationTime - kQuestionTextAnimationTime);
+  const Seconds covered =
+      std::max<Seconds>(0s, timePenalty - kQuestionAnswersAnimationTime - kQuestionTextAnimationTime);
   entrance.AppendInterval(0.95 * covered)
       .AppendCallback([this] { _blockedImage->SetActive(false); })
       .AppendInterval(0.05 * covered)
@@ -185,9 +186,7 @@ Task<> QuestionUI::ChangeQuestionState(QuestionState state) {
   EnablingButtons(state == QuestionState::Timer);
 
   switch (state) {
-    case QuestionState::Empty:
-      ShowBadge();
-      break;
+    case QuestionState::Empty: ShowBadge(); break;
     case QuestionState::Timer:
       _stateImage->SetActive(false);
       _flameImageParent->SetActive(false);
@@ -227,17 +226,12 @@ Task<> QuestionUI::ShowFlame(Color tint) {
 
 std::string_view QuestionUI::StateCaption() const {
   switch (_currentState) {
-    case QuestionState::Timer:
-      return _answerTries > 1 ? "معاك أكتر من محاولة" : "";
-    case QuestionState::Right:
-      return "كسبت السؤال!";
-    case QuestionState::Var:
-      return "إنتو الاتنين صح… الأسرع يكسب";
-    case QuestionState::Flame:
-      return "منافسك كسب السؤال";
+    case QuestionState::Timer: return _answerTries > 1 ? "معاك أكتر من محاولة" : "";
+    case QuestionState::Right: return "كسبت السؤال!";
+    case QuestionState::Var: return "إنتو الاتنين صح… الأسرع يكسب";
+    case QuestionState::Flame: return "منافسك كسب السؤال";
     case QuestionState::Empty:
-    case QuestionState::Wrong:
-      break;
+    case QuestionState::Wrong: break;
   }
   if (_selectedAnswer == kCorrectAnswer) return "صح! مستنيين منافسك…";
   if (_selectedAnswer != kNone) return "إجابة غلط";

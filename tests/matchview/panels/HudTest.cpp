@@ -55,9 +55,10 @@ TEST_F(HudTest, AScoreIsFlooredOnceATurnAsTheHostDoes) {
     std::string after;
   };
   for (const Case& turn : {Case{0, -1, 2, "1"}, {1, -2, 0, "0"}, {4, 1, -2, "3"}}) {
-    Await(view.ShowAndUpdateScoreHandler({.cumulativeScore = {0, turn.before},
-                                          .answers = {9, kNone},
-                                          .viewScoreEffects = {{kThem, 0, 0, kMe, turn.first}, {kMe, 0, 0, kMe, turn.second}}}));
+    Await(view.ShowAndUpdateScoreHandler(
+        {.cumulativeScore = {0, turn.before},
+         .answers = {9, kNone},
+         .viewScoreEffects = {{kThem, 0, 0, kMe, turn.first}, {kMe, 0, 0, kMe, turn.second}}}));
     EXPECT_EQ(player.TextOf("OwnScore"), turn.after);
   }
 }

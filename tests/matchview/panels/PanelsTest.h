@@ -16,7 +16,8 @@ class PanelsTest : public SceneTest, public Lifetime {
   PanelsTest() {
     auto& analytics = server.InstallSignedInServices().analytics;
     analytics.StartDataCollection();
-    analytics.Recorded.Subscribe(*this, [this](const auto& name, const auto& parameters) { events[name] = parameters; });
+    analytics.Recorded.Subscribe(*this,
+                                 [this](const auto& name, const auto& parameters) { events[name] = parameters; });
 
     const std::string key = MatchConfig::DefaultMatchConfigKey;
     MasterManagerSO::MatchConfigs()[key] = LoadJson<MatchConfig>(ContentPath("server/remote-config/" + key + ".json"));
@@ -47,7 +48,9 @@ class PanelsTest : public SceneTest, public Lifetime {
     return {question.ToDeviceJson(), 10, tries, {}, 3, 0};
   }
 
-  Button& Answer(int id) { return (*std::ranges::find(panel.AnswerButtons(), id, &AnswerButton::AnswerId))->MyButton(); }
+  Button& Answer(int id) {
+    return (*std::ranges::find(panel.AnswerButtons(), id, &AnswerButton::AnswerId))->MyButton();
+  }
 
   TestServer server;
   MatchWorldView& view = *Instantiate<MatchWorldView>("MatchView");

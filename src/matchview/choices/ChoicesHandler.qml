@@ -27,7 +27,7 @@ ChoicesHandlerBase {
     }
 
     // How far the options have grown in, from 0 to 1.
-    readonly property real shown: Math.max(card1.uniformScale / cards.choiceScale, category1.uniformScale)
+    readonly property real shown: Math.min(1, Math.max(card1.uniformScale, category1.uniformScale))
 
     id: handler
     objectName: "Choices"

@@ -20,7 +20,7 @@ class ChoicesTest : public PanelsTest {
 TEST_F(ChoicesTest, ADroppedCardIsPlayedAndAQuickDropNeverBringsTheButtonIn) {
   auto asked = AskToPlay(true);
   player.Press(player.Aim(&Hand()[0]->Interactable().Touch()));
-  player.MoveTo(stage.Root().Position().XY() - Vec2{0, 280});
+  player.MoveTo(view.Size() / 2 - Vec2{0, 280});
   player.Release();
   EXPECT_EQ(Await(std::move(asked), 1s), kA1);
   EXPECT_EQ(events["Card_Played"], (AnalyticsParameters{{"Card_Name", "A1"}, {"Card_Id", kA1}, {"Turn_Number", 3}}));

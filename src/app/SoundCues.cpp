@@ -2,6 +2,7 @@
 
 #include "foundation/SoundManager.h"
 #include "matchview/MatchWorldView.h"
+#include "matchview/hud/PauseScreen.h"
 #include "platform/scene/Scenes.h"
 #include "shell/ButtonClickSound.h"
 #include "shell/SceneTransitionManager.h"
@@ -25,6 +26,7 @@ void ConnectMusic(const Lifetime& owner) {
     if (scene.index == SceneTransitionManager::kBootScene) PlayHomeMusic();
   });
   SceneTransitionManager::OnHomeLoaded().Subscribe(owner, PlayHomeMusic);
+  PauseScreen::OnToggleSound.Subscribe(owner, [](bool on) { SoundManager::Instance().ToggleMatchSound(on); });
 }
 
 void ConnectBoard(const auto& cue) {
@@ -43,11 +45,27 @@ void ConnectBoard(const auto& cue) {
   cue(MatchFeedBacks::OnBlueGoalCelebration, BlueCelebrationMusic);
 }
 
+void ConnectPanels(const auto& cue) {
+  cue(QuestionUI::OnOpenQuestion, QuestionReveal);
+  cue(QuestionUI::OnOpenAnswers, QuestionChoices);
+  cue(QuestionUI::OnCorrectAnswer, RightAnswer);
+  cue(QuestionUI::OnWrongAnswer, WrongAnswer);
+  cue(QuestionUI::OnCloseQuestion, QuestionEnd);
+  cue(QuestionTimer::SecondPassed, TimerTickTock);
+  cue(ChoicesHandler::ChoicesReveal, ChoicesReveal);
+  cue(ChoicesHandler::PlayerChoice, CardSelection);
+  cue(ScoreBoardUI::ScoreboardColiision_Part1, ScoreboardCollision_Part1);
+  cue(ScoreBoardUI::ScoreboardColiision_Part2, ScoreboardCollision_Part2);
+  cue(EmotesController::ShowingEmote, EmotePlay);
+  cue(EmotesController::ShowingEmotes, EmotesShow);
+}
+
 void ConnectEffects(const Lifetime& owner) {
   // Whatever the event carries, it plays this clip.
   const auto cue = [&owner](auto& event, SoundClip clip) { event.Subscribe(owner, [clip](auto&&...) { Play(clip); }); };
 
   ConnectBoard(cue);
+  ConnectPanels(cue);
   ButtonClickSound::OnButtonClick().Subscribe(owner, Play);
   cue(Soon::OnSoon(), SoonMusic);
 }

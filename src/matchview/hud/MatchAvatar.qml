@@ -14,15 +14,23 @@ MatchAvatarBase {
     avatarImage: picture
     playerName: name
 
-    PictureView { id: picture; objectName: "Avatar"; x: avatar.onLeft ? 0 : avatar.width - width; width: 200; height: 200 }
-    Label {
-        id: name
-        objectName: "PlayerNameText"
-        x: avatar.onLeft ? 216 : 0
+    // Tucked under the picture.
+    Pill {
+        x: avatar.onLeft ? 110 : avatar.width - 110 - width
         y: avatar.onLeft ? avatar.height - height : 0
-        width: avatar.width - 216; height: 80
-        align: avatar.onLeft ? Text.AlignLeft : Text.AlignRight
-        size: 44
-        shadow: Theme.ink
+        width: name.width * name.scale + 116; height: 68
+        visible: name.text !== ""
+        border.width: 0
+
+        Label {
+            id: name
+            objectName: "PlayerNameText"
+            x: avatar.onLeft ? 88 : 28
+            anchors.verticalCenter: parent.verticalCenter
+            transformOrigin: Item.Left
+            scale: Math.min(1, 380 / Math.max(1, width))
+            size: 40
+        }
     }
+    PictureView { id: picture; objectName: "Avatar"; x: avatar.onLeft ? 0 : avatar.width - width; width: 200; height: 200 }
 }

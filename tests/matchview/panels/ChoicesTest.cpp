@@ -63,6 +63,7 @@ TEST_F(ChoicesTest, APickedCardIsTheAnswerAndCanBeCopied) {
 
   Await(view.CopyCardHandler(kMe, {.cardsToAdd = {kK3}}));
   EXPECT_EQ(Hand().back()->CardID(), kK3);
+  player.Wait(1s);
   EXPECT_TRUE(player.Sees(&Hand().back()->Interactable().Touch()));
 }
 

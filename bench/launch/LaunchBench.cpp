@@ -51,9 +51,16 @@ void MakeReturningPlayer(const ServerProcess& server) {
   firstRun.Result();
 }
 
-Task<> QuitAfter(Seconds time) {
-  co_await Delay(time);
+/// Lets the game run until the home screen has had its first frame; false if it never opens.
+Task<bool> RunUntilHome() {
+  bool opened = false;
+  const Lifetime listening;
+  UIManager::ScreenOpened().Subscribe(listening, [&](const auto& key) { opened = key == UIManager::StartingScreen; });
+  const std::function<bool()> isOpen = [&] { return opened; };
+  const bool arrived = co_await WaitUntil(isOpen, kPatience);
+  co_await NextFrame();
   Stage::Current().Quit();
+  co_return arrived;
 }
 
 TEST(Launch, ToTheHomeScreen) {
@@ -73,24 +80,19 @@ TEST(Launch, ToTheHomeScreen) {
   });
 
   const Seconds launched = WallClock() - qtStart;
-  std::optional<Seconds> taken;
   Runtime runtime(RunSettings::FromSystem());
   TestDevice::Install();
   Connect(server);
   Stage stage(Stage::kDesignSize / 3);
   App app;
-  UIManager::ScreenOpened().Subscribe(app, [&](const std::string& key) {
-    if (key != UIManager::StartingScreen) return;
-    taken = WallClock() - launched;
-    stage.Quit();
-  });
-  app.Spawn(QuitAfter(kPatience));
+  const Task<bool> arrival = RunUntilHome();
   stage.Run();
+  const Seconds taken = WallClock() - launched;
 
-  ASSERT_TRUE(taken) << "The home screen never opened.";
+  ASSERT_TRUE(arrival.Result()) << "The home screen never opened.";
   const Seconds fixedWaits = kSplash + pauses * kPauseAfterTask;
   fmt::print("Launch to home ({0}): {1:.2f} s, of which {2:.2f} s are fixed waits and {3:.2f} s work\n",
-             draws ? "drawn" : "not drawn", taken->count(), fixedWaits.count(), (*taken - fixedWaits).count());
+             draws ? "drawn" : "not drawn", taken.count(), fixedWaits.count(), (taken - fixedWaits).count());
 }
 
 }  // namespace

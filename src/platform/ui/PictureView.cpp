@@ -25,6 +25,10 @@ void PictureView::SetFill(float fill) {
   emit fillChanged();
 }
 
+void PictureView::OnEnabled() {
+  if (!std::exchange(_needed, true)) emit neededChanged();
+}
+
 qreal PictureView::ScreenScale() {
   return Stage::Current().Root().scale();
 }

@@ -16,6 +16,8 @@ class PictureView : public Node {
   Q_PROPERTY(float fill READ Fill WRITE SetFill NOTIFY fillChanged)
   Q_PROPERTY(FillMethod fillMethod MEMBER _fillMethod NOTIFY fillChanged)
   Q_PROPERTY(qreal screenScale READ ScreenScale NOTIFY screenScaleChanged)
+  /// True from the first time the view is enabled: a scene's closed screens cost no painting when it loads.
+  Q_PROPERTY(bool needed MEMBER _needed NOTIFY neededChanged)
 
  public:
   /// The radial fills start at twelve o'clock.
@@ -38,13 +40,16 @@ class PictureView : public Node {
   void tintChanged();
   void fillChanged();
   void screenScaleChanged();
+  void neededChanged();
 
  private:
+  void OnEnabled() override;
   /// Window pixels to a design pixel, so that art is painted no larger than it is seen.
   static qreal ScreenScale();
 
   QString _picture;
   QColor _tint = Qt::white;
+  bool _needed = false;
   float _fill = 1;
   FillMethod _fillMethod = FillMethod::FromRight;
 };

@@ -27,7 +27,7 @@ PictureViewBase {
         anchors.fill: parent
         visible: !view.shaded
         fillMode: Image.PreserveAspectFit
-        source: zoom > 0 ? Pictures.url(view.picture) : ""
+        source: view.needed && zoom > 0 ? Pictures.url(view.picture) : ""
         // In steps, so that a picture that is being resized is not painted anew for every frame.
         sourceSize.width: Math.ceil(view.natural.width * zoom * view.screenScale * view.sharpness / 16) * 16
     }

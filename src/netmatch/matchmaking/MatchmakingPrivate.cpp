@@ -1,0 +1,89 @@
+// The road to a match with a friend, by code.
+#include "netmatch/matchmaking/LobbyManager.h"
+#include "netmatch/matchmaking/Matchmaking.h"
+#include "netmatch/matchmaking/RelayManager.h"
+#include "platform/core/Log.h"
+
+namespace marma {
+namespace {
+
+constexpr int kCreationAttempts = 2;
+
+}  // namespace
+
+Task<std::string> Matchmaking::CreateCustomMatch(std::string matchConfigKey, int deckIndex) {
+  _isCustomMatch = true;
+  _playerCountLimit = kPlayersInLobby;
+  auto& lobbies = LobbyManager::Instance();
+  try {
+    const RelayManager::HostSeat seat = co_await RelayManager::CreateRelay(1);
+    NetworkManager::Get().SetRoute(seat.allocation);
+
+    LobbyData data = MatchData(eMatchType::Custom, matchConfigKey);
+    data[LobbyKeys::kJoinCode] = {seat.joinCode};
+    const LobbyData playerData = PlayerData(deckIndex);
+    bool created = false;
+    for (int attempt = 0; attempt < kCreationAttempts && !created; ++attempt) {
+      created = co_await lobbies.CreateLobby(kPlayersInLobby, /*isPrivate=*/true, data, playerData);
+    }
+    if (!created) throw LobbyError(LobbyReason::RateLimited, "Couldn't create lobby");
+
+    co_await StartHostAsync();
+    const std::string code = lobbies.Lobby().value().lobbyCode;
+    Log::Info("[MatchMaking] Lobby code {0}", code);
+    co_return code;
+  } catch (const std::exception&) {
+    FailCustomMatch();
+    throw;
+  }
+}
+
+Task<bool> Matchmaking::JoinCustomMatch(std::string lobbyCode, int deckIndex) {
+  _isCustomMatch = true;
+  auto& lobbies = LobbyManager::Instance();
+  const LobbyData playerData = PlayerData(deckIndex);
+  try {
+    co_await lobbies.JoinLobbyByCode(lobbyCode, playerData);
+    const std::string joinCode = lobbies.Value(LobbyKeys::kJoinCode).value();
+    const RelayServerData seat = co_await RelayManager::JoinRelay(joinCode);
+    NetworkManager::Get().SetRoute(seat);
+    co_await StartClientAsync();
+    co_await lobbies.UpdateLobbyPlayerData();
+    if (!NetworkManager::Get().IsConnectedClient()) throw TimeoutError("The host has gone.");
+  } catch (const std::exception& error) {
+    const auto* refusal = dynamic_cast<const LobbyError*>(&error);
+    if (refusal && refusal->Reason() == LobbyReason::InvalidJoinCode) {
+      _isCustomMatch = false;
+      co_return false;
+    }
+    FailCustomMatch();
+    throw;
+  }
+  _awaitingHost = true;
+  StartGameServerRpc(true);
+  co_return true;
+}
+
+void Matchmaking::FailCustomMatch() {
+  // This popup's button only closes it, so nothing else would end the game.
+  NetworkManager::Get().Shutdown();
+  Spawn(HandleMatchmakingExceptions(ePopupDetail::TryAgainLater));
+  _isCustomMatch = false;
+}
+
+void Matchmaking::ExitConnection() {
+  if (!NetworkManager::Get().IsHost()) return;
+  _privateStart.Cancel();
+  _isCustomMatch = false;
+  NetworkManager::Get().Shutdown();
+  auto& lobbies = LobbyManager::Instance();
+  lobbies.Spawn(lobbies.LeaveLobby());
+}
+
+void Matchmaking::OnStartRequested(ClientId, bool isCustom) {
+  const bool hostsPrivateLobby = _isCustomMatch && LobbyManager::Instance().Lobby();
+  const bool isFull = std::ssize(NetworkManager::Get().ConnectedClientsIds()) == kPlayersInLobby;
+  if (hostsPrivateLobby && isFull && !_gameStarting) _privateStart = StartGame(isCustom);
+}
+
+}  // namespace marma

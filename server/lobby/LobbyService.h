@@ -5,9 +5,6 @@
 
 namespace marma::server {
 
-/// The key of a lobby player's data that only the server writes: the deck and the looks that they really own.
-inline constexpr auto kPlayerMatchDataKey = "PlayerMatchData";
-
 /// The lobby, locked for this transaction; refuses a caller who is not in it.
 Lobby LockLobbyAsMember(Call& call, const std::string& lobbyId);
 

@@ -32,6 +32,9 @@ struct LobbyValue {
 
 using LobbyData = std::map<std::string, LobbyValue>;
 
+/// The key of a lobby player's data that only the server writes: the deck and the looks that they really own.
+inline constexpr auto kPlayerMatchDataKey = "PlayerMatchData";
+
 struct LobbyPlayer {
   std::string id;
   LobbyData data = {};

@@ -1,0 +1,127 @@
+#include <thread>
+
+#include "platform/net/RelayTransport.h"
+#include "server/store/Allocations.h"
+#include "tests/support/server/TestServer.h"
+
+namespace marma::testing {
+namespace {
+
+using enum TransportEventKind;
+
+class RelayTest : public Test {
+ protected:
+  struct Device {
+    RelayTransport transport;
+    std::deque<TransportEvent> events = {};
+  };
+
+  RelayAllocation Allocate(const TestPlayer& player) {
+    const Json request = Json::Object({{"maxConnections", 1}, {"region", "europe-west2"}});
+    return player.Ok("POST", "/v1/relay/allocations", request).As<RelayAllocation>();
+  }
+  Reply JoinCode(const TestPlayer& player, const RelayAllocation& seat) {
+    return player.Send("GET", "/v1/relay/allocations/" + seat.allocationId + "/join-code");
+  }
+  Reply Join(const TestPlayer& player, const Json& code) { return player.Send("POST", "/v1/relay/join", code); }
+
+  Device& Connect(const RelayAllocation& seat) {
+    const RelayServerData data{{seat.host, static_cast<std::uint16_t>(seat.port)}, seat.allocationId, seat.key};
+    return devices.emplace_back(Device{RelayTransport(data, 15s)});
+  }
+
+  TransportEvent Next(Device& device) {
+    for (const auto end = std::chrono::steady_clock::now() + 30s; device.events.empty();) {
+      if (std::chrono::steady_clock::now() > end) throw std::runtime_error("The relay said nothing.");
+      for (Device& each : devices) {
+        while (auto event = each.transport.Poll()) each.events.push_back(*event);
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+    const TransportEvent event = device.events.front();
+    device.events.pop_front();
+    return event;
+  }
+
+  /// A game with both seats taken.
+  struct Game {
+    RelayAllocation hostSeat;
+    Json code;
+    Device &host, &guest;
+    PeerId peer;
+  };
+  Game Pair() {
+    const auto seat = Allocate(ali);
+    const Json code = JoinCode(ali, seat).body;
+    Device& guest = Connect(Join(mona, code).body.As<RelayAllocation>());
+    Device& host = Connect(seat);
+    EXPECT_EQ(Next(guest).kind, TransportEventKind::Connect);
+    return {seat, code, host, guest, Next(host).peer};
+  }
+
+  bool HostHasLeft() {
+    return server.Transact([&](auto& db) { return server::allocations::HostHasLeft(db, ali.id, mona.id); });
+  }
+
+  TestServer server;
+  TestPlayer ali = server.NewPlayer(), mona = server.NewPlayer(), stranger = server.NewPlayer();
+  std::deque<Device> devices;
+};
+
+TEST_F(RelayTest, PassesMessagesOnlyBetweenTheTwoSeatsOfOneGame) {
+  Game first = Pair(), second = Pair();
+  first.host.transport.Send(first.peer, Bytes{1});
+  second.host.transport.Send(second.peer, Bytes{2});
+  first.guest.transport.Send(first.peer, Bytes{3});
+  EXPECT_EQ(Next(first.guest).data, Bytes{1});
+  EXPECT_EQ(Next(second.guest).data, Bytes{2});
+  EXPECT_EQ(Next(first.host).data, Bytes{3});
+  EXPECT_THAT(second.host.events, IsEmpty());
+}
+
+TEST_F(RelayTest, AdmitsNobodyElse) {
+  Game game = Pair();
+  EXPECT_EQ(JoinCode(stranger, game.hostSeat).Code(), ToInt(RelayReason::AllocationNotFound));
+  EXPECT_EQ(Join(stranger, Json::Object({{"joinCode", "guess"}})).Code(), ToInt(RelayReason::JoinCodeNotFound));
+  EXPECT_EQ(Join(stranger, game.code).Code(), ToInt(RelayReason::NoSuitableRelay));
+
+  auto guessed = Allocate(ali);
+  guessed.key = game.hostSeat.key;
+  EXPECT_EQ(Next(Connect(guessed)).kind, TransportFailure);
+  EXPECT_EQ(Next(Connect(game.hostSeat)).kind, TransportFailure);
+  EXPECT_THAT(game.host.events, IsEmpty());
+}
+
+TEST_F(RelayTest, KnowsThatTheHostHasLeftBeforeTheGuestDoes) {
+  Game game = Pair();
+  EXPECT_FALSE(HostHasLeft());
+  game.host.transport.Close();
+  EXPECT_EQ(Next(game.guest).kind, Disconnect);
+  EXPECT_TRUE(HostHasLeft());
+  EXPECT_EQ(Join(mona, game.code).Code(), ToInt(RelayReason::JoinCodeNotFound));
+
+  Pair();
+  EXPECT_FALSE(HostHasLeft());
+}
+
+TEST_F(RelayTest, AGuestThatLeavesFreesItsSeatAndHasNoClaim) {
+  Game game = Pair();
+  game.guest.transport.Close();
+  EXPECT_EQ(Next(game.host).kind, Disconnect);
+  EXPECT_FALSE(HostHasLeft());
+
+  Connect(Join(stranger, game.code).body.As<RelayAllocation>());
+  EXPECT_THAT(Next(game.host), FieldsAre(TransportEventKind::Connect, Ne(game.peer), _));
+}
+
+TEST_F(RelayTest, AnAllocationThatNobodyTakesLapses) {
+  TestServer hasty([](server::Options& options) { options.relay.idleLimit = 1ms; });
+  const TestPlayer host = hasty.NewPlayer();
+  const auto seat = Allocate(host);
+  std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(JoinCode(host, seat).Code(), ToInt(RelayReason::AllocationNotFound));
+  EXPECT_EQ(Next(Connect(seat)).kind, TransportFailure);
+}
+
+}  // namespace
+}  // namespace marma::testing

@@ -2,6 +2,7 @@ import QtQuick
 import Marma.App
 import Marma.Economy
 import Marma.Menus
+import Marma.NetMatch
 import Marma.Scene
 import Marma.Shell
 import Marma.Ui
@@ -16,6 +17,8 @@ Node {
 
     // Seen between two screens.
     Backdrop { quiet: true }
+
+    Matchmaking { id: matchmaking }
 
     UIManager {
         header: [
@@ -46,7 +49,15 @@ Node {
 
             ClubPage { id: club },
 
+            CustomMatch { id: customMatch },
+
             ProfileSetupScreen {}
+        ]
+
+        subScreens: [
+            CustomCreate { parentScreen: customMatch; matchMaking: matchmaking },
+
+            CustomJoin { parentScreen: customMatch; matchMaking: matchmaking }
         ]
 
         panels: [

@@ -1,0 +1,163 @@
+#include "netmatch/MatchOutcome.h"
+#include "netmatch/bot/BotNetworkObject.h"
+#include "netmatch/matchmaking/LobbyManager.h"
+#include "rules/CardsSosList.h"
+#include "shell/SceneTransitionManager.h"
+#include "tests/netmatch/MatchTest.h"
+
+namespace marma::testing {
+namespace {
+
+using Fault = TestServer::Fault;
+using BotMatch = MatchTest;
+
+TEST_F(BotMatch, ALonePlayerGetsTheBotAfterTheSearchTimeAndCanPlayAgain) {
+  for (int match = 1; match <= 2; ++match) {
+    game.Search(10);
+    game.Search(10);
+    player.Wait(10s);
+    EXPECT_TRUE(game.Home().IsMatchMaking());
+    AwaitRound(1);
+    EXPECT_EQ(LobbyManager::Instance().Value("t"), "Bot");
+    EXPECT_THAT(View().PlayersMatchData()[0].playerName, StartsWith("Ali"));
+
+    AwaitResult();
+    EXPECT_THAT(View().lines, SizeIs(7));
+    EXPECT_THAT(View().shown, AllOf(Contains("Turn 7").Times(1), Contains("Results 7").Times(1), Contains("Summon 1")));
+    EXPECT_THAT(ChargedAndPaid(me), Pair(match, match));
+
+    SceneTransitionManager::ShutDownAndRestart();
+    player.Wait(1s);
+    const int heartbeats = server.CountRequests("heartbeat");
+    player.Wait(20s);
+    EXPECT_EQ(server.CountRequests("heartbeat"), heartbeats);
+  }
+}
+
+TEST_F(BotMatch, ConcedingEndsTheMatchAtOnceAndOnce) {
+  game.Search(1);
+  AwaitRound(3);
+  View().answer.resultTime = 1e4f;
+  server.FailNext("EndMatch", Fault::Silence);
+  game.Concede();
+  player.Wait(1s);
+  game.Concede();
+  player.Wait(5s);
+  EXPECT_EQ(server.CountRequests("EndMatch"), 1);
+  EXPECT_THAT(View().shown, Not(Contains("Turn 5")));
+
+  ExpectError("The match cannot go on");
+  GoHomeBy(ePopupDetail::UnexpectedError);
+}
+
+TEST_F(BotMatch, StartMatchIsRepeatedUntilTheServerHearsIt) {
+  server.FailNext("StartMatch", Fault::Unreachable, 2);
+  game.Search(1);
+  AwaitResult();
+  EXPECT_EQ(server.CountRequests("StartMatch"), 3);
+}
+
+TEST_F(BotMatch, EveryFailureEndsInItsPopupWithAWayHome) {
+  AllowError("The search failed");
+  const std::tuple<const char*, Fault, ePopupDetail> failures[] = {
+      {"quick-join", Fault::Unreachable, ePopupDetail::PlayerDisconnected},
+      {"UpdatePlayersDataModified", Fault::Unreachable, ePopupDetail::PlayerDisconnected},
+      {"UpdatePlayersDataModified", Fault::ServerError, ePopupDetail::UnexpectedError},
+  };
+  for (const auto& [route, fault, popup] : failures) {
+    server.FailNext(route, fault);
+    game.Search(1);
+    GoHomeBy(popup);
+    EXPECT_FALSE(LobbyManager::Instance().Lobby());
+  }
+
+  ExpectError("There is no match configuration");
+  MasterManagerSO::MatchConfigs().clear();
+  game.Search(1);
+  GoHomeBy(ePopupDetail::UnexpectedError);
+  EXPECT_THAT(ChargedAndPaid(me), Pair(0, 0));
+}
+
+class Bot : public RuntimeTest {
+ protected:
+  Bot() {
+    NetworkManager::Get().SetRoute(NetworkAddress{"127.0.0.1", 0});
+    NetworkManager::Get().StartHost();
+    bot.SetView(view);
+  }
+
+  ScriptedView view;
+  BotNetworkObject bot{{.id = 1}};
+};
+
+TEST_F(Bot, RacesTheHumanForTheAnswer) {
+  const struct {
+    float skill;
+    InputResult human;
+    int penalty;
+    InputResult reply;
+    Seconds after;
+  } cases[] = {
+      {1.5f, {kCorrectAnswer, 2.1f}, 0, {kNone, 6}, 2.1s},
+      {1.5f, {2, 2.1f}, 0, {kCorrectAnswer, 6}, 6s},
+      {0, {kCorrectAnswer, 7}, 0, {1, 6}, 6s},
+      {1.5f, {kNone, 10}, 12, {kCorrectAnswer, 12}, 12s},
+  };
+  for (const auto& [skill, human, penalty, reply, after] : cases) {
+    bot.SetConfig({{{eQuestionDifficulty::VeryEasy, {skill, 0.6f, 0.6f}}}});
+    view.answer = human;
+    const Seconds start = Clock::Now();
+    EXPECT_EQ(Await(bot.ShowQuestionAndGetAnswer({R"({"answer":["a","b"]})", 10, 1, {}, 2, penalty}, true)), reply);
+    EXPECT_NEAR((Clock::Now() - start).count(), after.count(), 0.1);
+  }
+}
+
+TEST_F(Bot, PlaysOnlyWhatItMayAndShowsNoWholeScreenStep) {
+  using enum CardPlayState;
+  EXPECT_EQ(Await(bot.ChooseCardFromHand({{{1, 1, NotPlayable}, {2, 1, NotActivated}}}, true)).result, 2);
+  EXPECT_EQ(Await(bot.ChooseCardFromHand({{{1, 1, NotPlayable}}}, true)).result, kNone);
+  EXPECT_THAT(Await(bot.ChooseFromChoices(eChoiceType::Teams, {4, 5}, false)).result, AnyOf(4, 5));
+  EXPECT_NEAR(Clock::Now().count(), 2 + 2 + 3, 0.2);
+  bot.StartNewTurn(1);
+  EXPECT_THAT(view.shown, ElementsAre("ChooseCard 1", "ChooseCard 1", "ChooseOption 1"));
+}
+
+TEST_F(Bot, EveryPersonalityBringsRealCardsAndCosmetics) {
+  const auto list = LoadJson<BotConfigList>(ContentPath("game/bots.json"), JsonMode::Strict);
+  EXPECT_THAT(list.bots, SizeIs(Ge(12)));
+  for (const BotPersonality& personality : list.bots) {
+    const PlayerMatchData& data = personality.botMatchData;
+    SCOPED_TRACE(data.playerName);
+    EXPECT_TRUE(list.botDifficultyDictionary.ContainsKey(personality.botDifficulty));
+    EXPECT_THAT(MasterManagerSO::cardsSOsList().ConvertCardsIds(*data.deck), SizeIs(data.deck->size()));
+    const auto shown = data.GenerateCosmeticsSpriteData();
+    EXPECT_THAT((std::array{shown.avatarFullAvatar.id, shown.stadiumPlayground.id, shown.stadiumDeck.id,
+                            shown.stadiumGraveyard.id, shown.cardBack.id, shown.ball.id}),
+                ElementsAre(data.avatar.fullAvatar, data.stadium.playground, data.stadium.deck, data.stadium.graveyard,
+                            data.cardBack, data.ball));
+  }
+}
+
+TEST(MatchOutcome, AConcessionIsAtLeastSevenNil) {
+  const struct {
+    std::vector<PerPlayer<int>> turns;
+    int conceder;
+    PerPlayer<int> score;
+  } cases[] = {{{{2, 1}, {0, 3}}, 1, {7, 0}}, {{{9, 1}}, 1, {9, 0}}, {{}, 0, {0, 7}}};
+  for (const auto& [turns, conceder, score] : cases) {
+    MatchState state;
+    for (const auto& goals : turns) state.turnStates.push_back({.score = goals});
+    EXPECT_EQ(MatchOutcome::CreateMatchTurnResults(state, turns.size(), conceder).back().scores, score);
+    MatchOutcome::Concede(state, conceder);
+    EXPECT_EQ(state.cumulativeScore, score);
+    EXPECT_EQ(state.turnStates.back().score, score);
+  }
+}
+
+TEST(MatchOutcome, ATurnThatWasPreparedButNeverBegunHasNoLine) {
+  const MatchState state{.turnStates = std::vector<TurnState>(8)};
+  EXPECT_THAT(MatchOutcome::CreateMatchTurnResults(state, 7, kNone), SizeIs(7));
+}
+
+}  // namespace
+}  // namespace marma::testing

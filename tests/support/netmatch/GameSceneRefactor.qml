@@ -1,0 +1,10 @@
+import QtQuick
+import Marma.NetMatch
+import Marma.Scene
+
+Node {
+    anchors.fill: parent
+
+    ScriptedMatchView {}
+    ServerMatchManager {}
+}

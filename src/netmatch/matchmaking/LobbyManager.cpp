@@ -160,7 +160,7 @@ Task<> LobbyManager::UpdateLobbyData(std::map<std::string, std::string> values) 
 Task<> LobbyManager::UpdateLobbyPlayerData() {
   const Json arguments = Json::Object({{"lobbyId", Held().id}});
   try {
-    co_await CloudCodeManager::CallForText("Module_Lobby", "UpdatePlayersDataModified", arguments);
+    co_await CloudCodeManager::Call("Module_Lobby", "UpdatePlayersDataModified", arguments);
   } catch (const ServerFunctionError& error) {
     if (!error.IsTransportError()) throw;
     Log::Warning("[LobbyManager] {0}", error.what());

@@ -1,5 +1,6 @@
 import QtQuick
 import Marma.Economy
+import Marma.NetMatch
 import Marma.Scene
 import Marma.Ui
 

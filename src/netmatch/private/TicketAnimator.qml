@@ -1,4 +1,5 @@
 import QtQuick
+import Marma.NetMatch
 import Marma.Ui
 
 TicketAnimatorBase {

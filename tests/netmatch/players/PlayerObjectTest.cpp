@@ -1,4 +1,5 @@
 #include "netmatch/players/PlayerNetworkObject.h"
+#include "tests/netmatch/players/PeerFuzzer.h"
 #include "tests/support/Testing.h"
 #include "tests/support/net/FakeLink.h"
 #include "tests/support/net/ScriptedView.h"
@@ -177,6 +178,17 @@ TEST_F(PlayerObjectTest, NothingOutOfRangeReachesTheView) {
   link.Call(kGuestObject, 904740798, true);
   RunFor(1s);
   EXPECT_THAT(view.shown, ElementsAre("Coin 1"));
+}
+
+TEST(PeerFuzzer, RandomBytesAreDroppedAndNothingElseHappens) {
+  Random random(6);
+  for (int run = 0; run < 300; ++run) {
+    Bytes input(400);
+    // Mostly small numbers, as in real messages.
+    for (auto& byte : input) byte = random.Range(0, random.Range(0, 3) ? 4 : 80);
+    LLVMFuzzerTestOneInput(input.data(), input.size());
+  }
+  EXPECT_TRUE(WasLogged("Dropped a message") && WasLogged("[View]"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "matchview/IMatchViewBehaviour.h"
+#include "rules/Question.h"
 
 namespace marma::testing {
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Marma.NetMatch
 import Marma.Scene
+import Marma.TestGame
 
 Node {
     anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick
 import Marma.MatchView
+import Marma.NetMatch
 import Marma.Scene
 
 Node {
@@ -7,4 +8,6 @@ Node {
     anchors.fill: parent
 
     MatchView {}
+
+    ServerMatchManager { id: matchOwner }
 }

@@ -226,7 +226,8 @@ void ServerMatchManager::GetPlayersDetails(bool isTwoPlayersConnected) {
     const PlayerMatchData data = isBot ? LobbyBot().botMatchData : LobbyPlayerData(player);
     _view->PlayersMatchData()[player] = data;
     _players->players.push_back(
-        {.playerId = player, .deck = isBot && !data.deck ? cards.GetRandomDeck() : cards.ConvertCardsIds(data.deck.value())});
+        {.playerId = player,
+         .deck = isBot && !data.deck ? cards.GetRandomDeck() : cards.ConvertCardsIds(data.deck.value())});
   }
   VersusScreen::UpdateStatus(isTwoPlayersConnected ? "انتهاء تجهيز بيانات اللاعبين.."
                                                    : "انتهاء تجهيز بيانات اللاعبين.....");

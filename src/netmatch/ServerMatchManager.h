@@ -17,7 +17,8 @@ namespace marma {
 enum class eEndMatchState { Completed, Conceded, NotCompleted };
 
 /// The owner of the match, present in the match scene of every device. When that scene has loaded everywhere it sets
-/// the match up; on the host it then drives the rules turn by turn, and has the server settle the match however it ends.
+/// the match up; on the host it then drives the rules turn by turn, and has the server settle the match however it
+/// ends.
 class ServerMatchManager : public Node {
   Q_OBJECT
   QML_ELEMENT

@@ -32,7 +32,8 @@ class HostileGuest : public MatchTest {
     const auto joinCode = [] { return LobbyManager::Instance().Value("j"); };
     player.WaitUntil([&] { return joinCode().has_value(); }, "the join code");
     const auto seat = mona.Ok("POST", "/v1/relay/join", Json::Object({{"joinCode", joinCode()}})).As<RelayAllocation>();
-    _link.emplace(RelayServerData{{seat.host, static_cast<std::uint16_t>(seat.port)}, seat.allocationId, seat.key}, 60s);
+    _link.emplace(RelayServerData{{seat.host, static_cast<std::uint16_t>(seat.port)}, seat.allocationId, seat.key},
+                  60s);
     Await(MessageKind::Welcome);
   }
 
@@ -43,9 +44,8 @@ class HostileGuest : public MatchTest {
   }
 
   int Count(const Bytes& start) const {
-    return std::ranges::count_if(_received, [&](const Bytes& message) {
-      return std::ranges::mismatch(start, message).in1 == start.end();
-    });
+    return std::ranges::count_if(
+        _received, [&](const Bytes& message) { return std::ranges::mismatch(start, message).in1 == start.end(); });
   }
   void Await(const Bytes& start) {
     player.WaitUntil([&] { return Count(start) > 0; }, "a message of the host");

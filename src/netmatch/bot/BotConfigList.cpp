@@ -39,7 +39,8 @@ void BotConfigList::FillBotData() {
 void BotConfigList::SetDefaultValues(BotPersonality& bot) {
   PlayerMatchData& data = bot.botMatchData;
   data.avatar.fullAvatar = "AVATAR_FULLAVATAR__0";
-  data.stadium = {.graveyard = "STADIUM_GRAVEYARD__0", .deck = "STADIUM_DECK__0", .playground = "STADIUM_PLAYGROUND__0"};
+  data.stadium = {
+      .graveyard = "STADIUM_GRAVEYARD__0", .deck = "STADIUM_DECK__0", .playground = "STADIUM_PLAYGROUND__0"};
   data.cardBack = "CARDBACK__0";
   data.ball = "BALL__0";
   data.playerName = bot.botName;

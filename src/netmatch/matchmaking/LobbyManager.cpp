@@ -126,7 +126,8 @@ Task<> LobbyManager::LeaveLobby() {
 
 Task<> LobbyManager::KickOtherPlayer() {
   if (!_lobby || _lobby->hostId != LocalPlayerId()) co_return;
-  const auto other = std::ranges::find_if(_lobby->players, [](const auto& player) { return player.id != LocalPlayerId(); });
+  const auto other =
+      std::ranges::find_if(_lobby->players, [](const auto& player) { return player.id != LocalPlayerId(); });
   if (other == _lobby->players.end()) co_return;
   try {
     co_await Service().RemovePlayer(_lobby->id, other->id);
@@ -184,13 +185,17 @@ Task<> LobbyManager::SubscribeToLobbyEvent(std::string lobbyId) {
   } catch (const LobbyError& error) {
     Log::Info("[LobbyManager] Subscribing to lobby callbacks failed. {0}.", lobbyId);
     if (error.Reason() == LobbyReason::AlreadySubscribed) {
-      Log::Warning("[LobbyManager] Already subscribed to lobby[{0}]. We did not need to try and subscribe again. "
-                   "Exception Message: {1}", lobbyId, error.what());
+      Log::Warning(
+          "[LobbyManager] Already subscribed to lobby[{0}]. We did not need to try and subscribe again. "
+          "Exception Message: {1}",
+          lobbyId, error.what());
       co_return;
     }
     if (error.Reason() == LobbyReason::SubscriptionLostWhileBusy) {
-      Log::Error("[LobbyManager] Subscription to lobby events was lost while it was busy trying to subscribe. "
-                 "Exception Message: {0}", error.what());
+      Log::Error(
+          "[LobbyManager] Subscription to lobby events was lost while it was busy trying to subscribe. "
+          "Exception Message: {0}",
+          error.what());
     } else if (error.Reason() == LobbyReason::EventServiceConnectionError) {
       Log::Error("[LobbyManager] Failed to connect to lobby events. Exception Message: {0}", error.what());
     }

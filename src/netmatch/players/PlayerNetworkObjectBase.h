@@ -86,8 +86,8 @@ class PlayerNetworkObjectBase : public IPlayerBehaviour, public Lifetime {
   ServerRpc<int> ChooseCardFromChoicesResultServerRpc{_network, 2822633084, Caller::Owner,
                                                       Fills(_selectedCardFromChoice)};
   ServerRpc<int> ChooseFromChoicesResultServerRpc{_network, 3933475256, Caller::Owner, Fills(_selectedChoice)};
-  ServerRpc<int, float> ShowQuestionAndGetAnswerServerRpc{
-      _network, 4077244037, Caller::Owner, std::bind_front(&PlayerNetworkObjectBase::OnAnswer, this)};
+  ServerRpc<int, float> ShowQuestionAndGetAnswerServerRpc{_network, 4077244037, Caller::Owner,
+                                                          std::bind_front(&PlayerNetworkObjectBase::OnAnswer, this)};
 
  private:
   using Self = PlayerNetworkObjectBase;

@@ -35,16 +35,12 @@ class Device : Lifetime {
 
   void Play(Move move, std::uint8_t choice, ByteView bytes) {
     switch (move) {
-      case Move::Message:
-        return _link.Deliver({bytes.begin(), bytes.end()}, FakeLink::kPeer + choice % 2);
-      case Move::Call:
-        return _link.Deliver(EncodeCall(1 + choice % 3, kCalls[choice / 3 % std::size(kCalls)], bytes));
-      case Move::RelayPacket:
-        return ReadRelayPacket(bytes);
+      case Move::Message: return _link.Deliver({bytes.begin(), bytes.end()}, FakeLink::kPeer + choice % 2);
+      case Move::Call: return _link.Deliver(EncodeCall(1 + choice % 3, kCalls[choice / 3 % std::size(kCalls)], bytes));
+      case Move::RelayPacket: return ReadRelayPacket(bytes);
       case Move::Event:
         return _link.Raise(static_cast<TransportEventKind>(choice % 4), FakeLink::kPeer + choice / 4 % 2);
-      default:
-        return Ask(choice);
+      default: return Ask(choice);
     }
   }
 

@@ -56,17 +56,30 @@ TEST_F(PlayerObjectTest, EveryCommandHasItsFixedIdAndBytes) {
   const std::string cardBytes = "01 01000000 01000000 64000000" + graveyard;
   const std::string noAnswers = "02000000 ffffffff ffffffff 02000000 000080bf 000080bf";
   const std::pair<std::function<void()>, std::string> commands[] = {
-      {[&] { guest.CreateDeck({1, 200}); }, "3867057158 01 02000000 01000000 c8000000"},
-      {[&] { guest.DiscardFromHand({1, 2, 3}, {5}); }, "1318066994 01" + graveyard + "01 01000000 05000000"},
-      {[&] { guest.DiscardFromField({1, 2, 3}, {5}, {2}, true); },
+      {[&] {
+         guest.CreateDeck({1, 200});
+       },
+       "3867057158 01 02000000 01000000 c8000000"},
+      {[&] {
+         guest.DiscardFromHand({1, 2, 3}, {5});
+       },
+       "1318066994 01" + graveyard + "01 01000000 05000000"},
+      {[&] {
+         guest.DiscardFromField({1, 2, 3}, {5}, {2}, true);
+       },
        "3843727620 01" + graveyard + "01 01000000 05000000 01 01000000 02000000 01"},
       {[&] { guest.DrawCard(cards, false); }, "2076238942 " + cardBytes + "00"},
       {[&] { guest.TakeCard(cards); }, "1505394052 " + cardBytes},
       {[&] { guest.CopyCard(cards); }, "4138168030 " + cardBytes},
       {[&] { guest.ReturnFromHand({}); }, "1563998322 01 00000000"},
       {[&] { guest.SummonCard(100, true, 1); }, "2914045545 4206 01 11"},
-      {[&] { guest.MoveCard({3, 0, 2}); }, "2695529347 01 03000000 00000000 02000000"},
-      {[&] { guest.ActivateCard({3, 1, true, true, {1, eMatchItems::ScoreBoard}}); },
+      {[&] {
+         guest.MoveCard({3, 0, 2});
+       },
+       "2695529347 01 03000000 00000000 02000000"},
+      {[&] {
+         guest.ActivateCard({3, 1, true, true, {1, eMatchItems::ScoreBoard}});
+       },
        "3787274060 01 03000000 01000000 01 01 01000000 04000000"},
       {[&] { guest.AnswerQuestion(1, -1, 2.5f); }, "3769250852 11 09 00002040"},
       {[&] { guest.TossCoin(true); }, "904740798 01"},
@@ -74,13 +87,23 @@ TEST_F(PlayerObjectTest, EveryCommandHasItsFixedIdAndBytes) {
       {[&] { guest.StartNewTurn(1); }, "3487365583 11"},
       {[&] { guest.ShowAndUpdateScore({}); },
        "3599315519 01 02000000 00000000 00000000" + noAnswers + "00000000 ffffffff"},
-      {[&] { guest.RevealCard({-1, 3}, {0, 0}); }, "4230340993 01 02000000 ffffffff 03000000 01 02000000 00000000 00000000"},
-      {[&] { (void)guest.ChooseCardFromHand({{{3, 2, CardPlayState::Playable}}, true}, true); },
+      {[&] {
+         guest.RevealCard({-1, 3}, {0, 0});
+       },
+       "4230340993 01 02000000 ffffffff 03000000 01 02000000 00000000 00000000"},
+      {[&] {
+         (void)guest.ChooseCardFromHand({{{3, 2, CardPlayState::Playable}}, true}, true);
+       },
        "1648821430 01 01000000 03000000 02000000 02000000 01 01"},
-      {[&] { (void)guest.ChooseCardFromChoices({{3}, {1, eMatchItems::Hand}, eChooseCardReason::Copy}, false); },
+      {[&] {
+         (void)guest.ChooseCardFromChoices({{3}, {1, eMatchItems::Hand}, eChooseCardReason::Copy}, false);
+       },
        "2241056017 01 01000000 03000000 01000000 01000000 03000000 00"},
-      {[&] { (void)guest.ChooseFromChoices(eChoiceType::Teams, {4}, false); }, "4226427930 01000000 01 01000000 04000000 00"},
-      {[&] { (void)guest.ShowQuestionAndGetAnswer({"{}", 10, 1, {}, 3, 2}, true); },
+      {[&] { (void)guest.ChooseFromChoices(eChoiceType::Teams, {4}, false); },
+       "4226427930 01000000 01 01000000 04000000 00"},
+      {[&] {
+         (void)guest.ShowQuestionAndGetAnswer({"{}", 10, 1, {}, 3, 2}, true);
+       },
        "2950936346 01 02000000 7b007d00 0a000000 01000000 00000000 03000000 02000000 01"},
   };
   for (const auto& [command, bytes] : commands) {

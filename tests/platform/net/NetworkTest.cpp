@@ -23,8 +23,9 @@ struct Referee : Lifetime {
 
   NetworkObject network{*this, "Referee"};
   ClientRpc<std::string> Verdict{network, 1, [this](std::string text) { heard.push_back(text); }};
-  ServerRpc<int> Appeal{network, 2, Caller::Anyone,
-                        [this](ClientId sender, int minute) { heard.push_back(fmt::format("{0}@{1}", sender, minute)); }};
+  ServerRpc<int> Appeal{network, 2, Caller::Anyone, [this](ClientId sender, int minute) {
+                          heard.push_back(fmt::format("{0}@{1}", sender, minute));
+                        }};
   ServerRpc<> Whistle{network, 3, Caller::Owner, [this](ClientId) { heard.push_back("whistle"); }};
   NetworkVariable<Tally> tally{network, 4};
 };

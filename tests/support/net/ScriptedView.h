@@ -32,7 +32,9 @@ class ScriptedView : public IMatchViewBehaviour {
   Task<> CreateDeckHandlerHandler(int player, Ids) override { return Show("CreateDeck", player); }
   Task<> DiscardFromHandHandler(int player, ClassCounts, Ids) override { return Show("DiscardFromHand", player); }
   Task<> DiscardFromDeckHandler(int player, ClassCounts, Ids) override { return Show("DiscardFromDeck", player); }
-  Task<> DiscardFromFieldHandler(int player, ClassCounts, Ids, Ids) override { return Show("DiscardFromField", player); }
+  Task<> DiscardFromFieldHandler(int player, ClassCounts, Ids, Ids) override {
+    return Show("DiscardFromField", player);
+  }
   Task<> DrawCardHandler(int player, AddCardsToHandRequest) override { return Show("Draw", player); }
   Task<> RecoverCardHandler(int player, Ids) override { return Show("Recover", player); }
   Task<> TakeCardHandler(int player, AddCardsToHandRequest) override { return Show("Take", player); }

@@ -45,7 +45,7 @@ Node {
 
             PlayPage { id: play },
 
-            CollectionPage { id: collection },
+            CollectionMainScreen { id: collection; cardPanel: cardDetails },
 
             ClubPage { id: club },
 
@@ -57,11 +57,27 @@ Node {
         subScreens: [
             CustomCreate { parentScreen: customMatch; matchMaking: matchmaking },
 
-            CustomJoin { parentScreen: customMatch; matchMaking: matchmaking }
+            CustomJoin { parentScreen: customMatch; matchMaking: matchmaking },
+
+            DeckBuildingScreen { parentScreen: collection; cardPanel: cardDetails },
+            ActionCardsPokeDexScreen { parentScreen: collection; cardPanel: cardDetails },
+            CosmeticsPokeDex { parentScreen: collection; cardPanel: cardDetails },
+            AvatarSelectionScreen { parentScreen: collection },
+            BallSelectionScreen { parentScreen: collection },
+            EmoteSelectionScreen { parentScreen: collection },
+            StadiumSelectionScreen { parentScreen: collection },
+            TifoCraftingScreen { parentScreen: collection; cardPanel: cardDetails },
+            BlueprintsToCardScreen { parentScreen: collection; cardPanel: cardDetails },
+            CardToTifoScreen { parentScreen: collection },
+            PackOpeningScreen { parentScreen: collection }
         ]
 
         panels: [
             DeckSelection {},
+
+            DeckBuildingInfoPanel {},
+
+            UICardPanel { id: cardDetails },
 
             SettingsPanel {}
         ]

@@ -3,6 +3,8 @@
 #include "foundation/SoundManager.h"
 #include "matchview/MatchWorldView.h"
 #include "matchview/hud/PauseScreen.h"
+#include "menus/collection/CollectionScreens.h"
+#include "menus/packs/PackOpeningAnimation.h"
 #include "platform/scene/Scenes.h"
 #include "shell/ButtonClickSound.h"
 #include "shell/SceneTransitionManager.h"
@@ -60,12 +62,23 @@ void ConnectPanels(const auto& cue) {
   cue(EmotesController::ShowingEmotes, EmotesShow);
 }
 
+void ConnectCollection(const auto& cue) {
+  cue(CollectionSubScreen::CardPlaced, CardIn);
+  cue(GridSlotController::CardsTurned, CardSwitch);
+  cue(RewardCardPanel::RewardShown, DeckBonus);
+  cue(PackOpeningAnimation::PackPulsed, ShakeMusic);
+  cue(PackOpeningAnimation::PackExploded, Boom);
+  cue(CardPackInteractable::CardFlipped, CardReveal);
+  cue(PackOpeningAnimation::AnimationFinished, DeckBonus);
+}
+
 void ConnectEffects(const Lifetime& owner) {
   // Whatever the event carries, it plays this clip.
   const auto cue = [&owner](auto& event, SoundClip clip) { event.Subscribe(owner, [clip](auto&&...) { Play(clip); }); };
 
   ConnectBoard(cue);
   ConnectPanels(cue);
+  ConnectCollection(cue);
   ButtonClickSound::OnButtonClick().Subscribe(owner, Play);
   cue(Soon::OnSoon(), SoonMusic);
 }

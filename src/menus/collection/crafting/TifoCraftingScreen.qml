@@ -1,0 +1,16 @@
+import QtQuick
+import Marma.Menus
+
+TifoCraftingScreenBase {
+    objectName: "TifoCraftingScreen"
+    anchors.fill: parent
+
+    CollectionHeading { id: heading; title: "اشتري تصميمات"; hint: "كل 10 تصميمات لنفس الكارت بيصنعوا نسخة منه" }
+    GridList {
+        below: heading
+
+        BuyItemsContainer { cardClass: "Attacking" }
+        BuyItemsContainer { cardClass: "Tactical" }
+        BuyItemsContainer { cardClass: "Knowledge" }
+    }
+}

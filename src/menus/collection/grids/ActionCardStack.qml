@@ -1,0 +1,16 @@
+import QtQuick
+import Marma.MatchView
+import Marma.Menus
+
+ActionCardStackBase {
+    scale: down ? 0.95 : 1
+    cardBehaviour: card
+    cardCount: marks.cardCount
+    cardCountText: marks.cardCountText
+    dimmedImage: marks.dimmedImage
+    usedCard: marks.usedCard
+    cardLock: marks.cardLock
+
+    UIActionCardBehaviour { id: card; width: parent.width }
+    StackMarks { id: marks }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import Marma.Menus
+import Marma.Scene
+import Marma.Ui
+
+// What lies over a stack's card: its shade, its padlock, its tick and its count.
+Item {
+    id: marks
+
+    readonly property alias dimmedImage: dimmed
+    readonly property alias cardLock: padlock
+    readonly property alias usedCard: used
+    readonly property alias cardCount: badge
+    readonly property alias cardCountText: count
+
+    anchors.fill: parent
+
+    Node {
+        id: dimmed
+        objectName: "DimmedImage"
+        anchors.fill: parent
+        active: false
+
+        Rectangle { anchors.fill: parent; radius: width * 0.088; color: Theme.ink; opacity: 0.6 }
+    }
+    PictureView {
+        id: padlock
+        objectName: "CardLock"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: marks.height * 0.18
+        width: 104
+        height: 104
+        picture: active ? "icons/lock" : ""
+        active: false
+    }
+    PictureView {
+        id: used
+        objectName: "UsedCard"
+        x: marks.width - width + 10
+        y: -10
+        width: 84
+        height: 84
+        picture: active ? "icons/check" : ""
+        active: false
+    }
+    Node {
+        id: badge
+        objectName: "CardCount"
+        x: -10
+        y: -10
+        width: Math.max(height, count.implicitWidth + 36)
+        height: 76
+        active: false
+
+        Pill { anchors.fill: parent; border.color: Theme.gold }
+        Label { id: count; objectName: "CardCountText"; anchors.centerIn: parent; size: 42; leftToRight: true }
+    }
+}

@@ -103,7 +103,7 @@ void UIManager::PostNavigationAction(const NavigationState& step) {
 Task<> UIManager::ReopenUnderSubScreen(UIContainerBase& screen) {
   co_await screen.Open({});
   // The next step ran meanwhile, and may have put another screen in its place.
-  if (screen.IsActive()) ShowBarsOf(screen);
+  if (screen.IsActive() && std::ranges::none_of(_openedScreens, IsSubScreen)) ShowBarsOf(screen);
 }
 
 void UIManager::ShowBarsOf(const UIContainerBase& container) {

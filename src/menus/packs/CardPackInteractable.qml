@@ -16,7 +16,7 @@ CardPackInteractableBase {
 
     Sprite { sortingOrder: -1; picture: "fx/card_glow"; pixelsPerUnit: 280; tint: holder.shine; opacity: holder.rarity === "Common" ? 0.45 : 1 }
     Flat {
-        sortingOrder: 1
+        sortingOrder: -1
         width: 430
         height: 600
         pixelsPerUnit: 250
@@ -30,7 +30,7 @@ CardPackInteractableBase {
             burst: ({ Common: 12, Rare: 30, Epic: 70 })[holder.rarity]
             life: 0.9
             size: 90
-            speed: 520
+            speed: 800
             gravity: 500
         }
     }

@@ -72,7 +72,7 @@ PackOpeningScreenBase {
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 70
-        size: 72
+        size: 64
         text: next.active ? "مبروك عليك!" : packet.opacity > 0 ? "يا ترى جواه إيه؟" : "دوس على الكروت واقلبها"
     }
     RowGroup {

@@ -22,16 +22,21 @@ PacksScreenBase {
             emptyPackTemplate: Node {
                 objectName: "NoPacks"
 
-                PictureView { id: ghost; width: parent.width; height: width * 1.15; picture: "cosmetics/PACK__SILVER"; opacity: 0.25 }
-                Label { anchors.centerIn: ghost; title: true; text: "مفيش باكات" }
-                UINavigationButton {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: shop.height
-                    navigationButton: shop
-                    targetScreenKey: "Shop"
+                // In the middle of the page, not of its cell.
+                ColumnGroup {
+                    x: (page.width - width) / 2 - parent.x
+                    spacing: Theme.gap
 
-                    Button { id: shop; width: parent.width; text: "روح المتجر" }
+                    PictureView { width: 350; height: 490; picture: "cosmetics/PACK__SILVER"; opacity: 0.3 }
+                    Label { title: true; size: Theme.headingSize; text: "معندكش باكات دلوقتي" }
+                    UINavigationButton {
+                        width: shop.width
+                        height: shop.height
+                        navigationButton: shop
+                        targetScreenKey: "Shop"
+
+                        Button { id: shop; text: "روح المتجر" }
+                    }
                 }
             }
 

@@ -21,7 +21,7 @@ TabContent {
             targetScreenKey: "TifoCraftingScreen"
             picture: "icons/blueprint"
             title: "اشتري تصميمات"
-            hint: "كل كارت ليه تصميم، وبيتشري بالتيفو"
+            hint: "كل كارت ليه تصميم،\nوبيتشري بالتيفو"
         }
         MenuTile {
             height: tab.rowHeight
@@ -29,7 +29,7 @@ TabContent {
             accent: Theme.gold
             picture: "icons/craft"
             title: "اصنع كارت"
-            hint: "جمّع 10 تصميمات لنفس الكارت وحوّلهم لكارت تلعب بيه"
+            hint: "جمّع 10 تصميمات لنفس الكارت\nوحوّلهم لكارت تلعب بيه"
         }
         MenuTile {
             height: tab.rowHeight
@@ -37,7 +37,7 @@ TabContent {
             accent: Theme.classColors.Tactical[0]
             picture: "icons/dissolve"
             title: "فكّك الزيادة"
-            hint: "حوّل التصميمات والإكسسوارات اللي مش محتاجها لتيفو"
+            hint: "حوّل التصميمات والإكسسوارات\nاللي مش محتاجها لتيفو"
         }
     }
 }

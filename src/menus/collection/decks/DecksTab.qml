@@ -28,7 +28,7 @@ DecksTabBase {
             targetScreenKey: "CardsGallery"
             accent: Theme.classColors.Tactical[0]
             title: "ألبوم الكروت"
-            hint: "كل كروت اللعبة: اللي معاك واللي لسه ناقصك"
+            hint: "كل كروت اللعبة:\nاللي معاك واللي لسه ناقصك"
 
             UIActionCardBehaviour { anchors.centerIn: parent; width: 200; cardId: 100; localPosition: "-80,-10,0"; rotation: -14 }
             UIActionCardBehaviour { anchors.centerIn: parent; width: 200; cardId: 200; localPosition: "80,-10,0"; rotation: 14 }

@@ -33,15 +33,17 @@ Item {
         picture: active ? "icons/lock" : ""
         active: false
     }
-    PictureView {
+    Node {
         id: used
         objectName: "UsedCard"
         x: marks.width - width + 10
         y: -10
         width: 84
         height: 84
-        picture: active ? "icons/check" : ""
         active: false
+
+        Pill { anchors.fill: parent; border.color: Theme.good }
+        PictureView { anchors.centerIn: parent; width: 58; height: 58; picture: used.active ? "icons/check" : "" }
     }
     Node {
         id: badge

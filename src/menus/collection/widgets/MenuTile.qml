@@ -36,7 +36,7 @@ UINavigationButton {
             stretch: true
 
             Label { id: heading; title: true; size: 58; align: Text.AlignRight }
-            Label { id: advice; size: 42; wrap: true; color: Theme.paper; bold: false; align: Text.AlignRight }
+            Label { id: advice; size: 42; color: Theme.paper; bold: false; align: Text.AlignRight }
         }
         PictureView { x: 36; anchors.verticalCenter: parent.verticalCenter; width: 68; height: 68; picture: "icons/forward" }
     }

@@ -1,6 +1,11 @@
 # Makes a target the QML module <uri>: its QML_ELEMENT classes, and every .qml file below its folder. A shader
 # name.frag is "qrc:/shaders/name.frag.qsb". tools/lint-qml checks the modules of a build.
 
+get_target_property(real_moc Qt6::moc LOCATION)
+get_target_property(qt_headers Qt6::QmlIntegration INTERFACE_INCLUDE_DIRECTORIES)
+find_file(MARMA_QML_MACROS qqmlintegration.h PATHS ${qt_headers} REQUIRED)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/moc.in" moc @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 function(marma_qml_module target uri)
   marma_files(qml *.qml)
   foreach(file IN LISTS qml)
@@ -17,8 +22,7 @@ function(marma_qml_module target uri)
     target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   endforeach()
 
-  # moc cannot parse the standard <concepts>; defining its include guard hides it.
-  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE "${PROJECT_BINARY_DIR}/moc")
   string(REPLACE . / path ${uri})
   # Compiling QML ahead of time would add a C++ file to the build for each; the game loads fast enough without.
   qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_CACHEGEN NO_LINT NO_IMPORT_SCAN RESOURCE_PREFIX /qml

@@ -36,7 +36,6 @@ TEST_F(ChoicesTest, APlayerPassesByTheButtonOrWithoutItByTheClock) {
   auto theirs = view.ChooseCardFromHand(kThem, {});
   auto asked = AskToPlay(true);
   player.Wait(9s);
-  player.Snap("play");
   player.Tap("EndTurn");
   EXPECT_EQ(Await(std::move(asked), 2s), kNone);
   EXPECT_EQ(events["Card_Played"], (AnalyticsParameters{{"Card_Name", ""}, {"Card_Id", -1}, {"Turn_Number", 3}}));
@@ -54,7 +53,6 @@ TEST_F(ChoicesTest, APlayerPassesByTheButtonOrWithoutItByTheClock) {
 TEST_F(ChoicesTest, APickedCardIsTheAnswerAndCanBeCopied) {
   auto asked = view.ChooseCardFromChoices(kMe, {{kT2, kK3}, {kThem, eMatchItems::Hand}, eChooseCardReason::Copy});
   player.Wait(1s);
-  player.Snap("choice-cards");
   EXPECT_TRUE(player.Reads("اختار كارت تنسخه") && player.Reads("من إيد منافسك"));
   EXPECT_FALSE(Get("CardOption3").IsActive());
   player.Tap("CardOption2/Touch");
@@ -70,11 +68,9 @@ TEST_F(ChoicesTest, APickedCardIsTheAnswerAndCanBeCopied) {
 TEST_F(ChoicesTest, ACategoryIsNamedCanBeInspectedAndIsDrawnAtRandomOnTimeOut) {
   auto asked = view.ChooseFromChoices(kMe, eChoiceType::Teams, {2, 4, 0});
   player.Wait(1s);
-  player.Snap("choice-category");
   player.Press(player.Aim("CategoryOption1/InfoButton"));
   player.Step(2);
   EXPECT_EQ(player.TextOf("InfoCard/Choice Text"), "أمريكا الجنوبية");
-  player.Snap("choice-info");
   player.Release();
   EXPECT_FALSE(Get("InfoCard").IsActive());
   player.Tap("CategoryOption2/Touch");
@@ -89,14 +85,12 @@ TEST_F(ChoicesTest, ACategoryIsNamedCanBeInspectedAndIsDrawnAtRandomOnTimeOut) {
 TEST_F(ChoicesTest, TheOpponentsOptionsLieFaceDownUntilTheHostGoesOn) {
   auto shown = view.ChooseCardFromChoices(kThem, {{kA1, kT2, kK3}, {kMe, eMatchItems::Hand}, eChooseCardReason::Take});
   player.Wait(3s);
-  player.Snap("choice-theirs");
   EXPECT_FALSE(shown.IsDone() || player.Sees("CardOption1/Front_Sprite"));
   view.AddTask([] { return Task<>(); });
   EXPECT_EQ(Await(std::move(shown), 1s), kNone);
 
   shown = view.ChooseFromChoices(kThem, eChoiceType::Players, {0, 1, 2});
   player.Wait(14s);
-  player.Snap("choice-their-category");
   EXPECT_FALSE(shown.IsDone() || player.Sees("CategoryOption1/Choice Text"));
   EXPECT_EQ(Await(std::move(shown), 2s), kNone);
 }

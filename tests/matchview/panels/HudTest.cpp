@@ -10,7 +10,6 @@ class HudTest : public PanelsTest {
   void LetGoOver(const char* slot) {
     player.Press(player.Aim("EmoteButton"));
     player.MoveTo(Get(slot).Position().XY());
-    player.Snap("emote-wheel");
     player.Release();
   }
 
@@ -21,8 +20,7 @@ TEST_F(HudTest, TheScoreboardTellsTheAnswersAndEachGoalAndWaitsForTheTutorial) {
   constexpr int kCard = CardId(Effect::A1);
   Deal({kCard, CardId(Effect::K1)});
   Await(view.SummonCardHandler(kThem, kCard, true, kPlayedSlot));
-  auto asked = view.ShowQuestionAndGetAnswer(kMe, Question());
-  Await(std::move(asked));
+  Await(view.ShowQuestionAndGetAnswer(kMe, Question()));
   Await(view.ShowQuestionResultHandler(kThem, false));
 
   hud.SetPauseCloseAnimation(true);
@@ -32,10 +30,7 @@ TEST_F(HudTest, TheScoreboardTellsTheAnswersAndEachGoalAndWaitsForTheTutorial) {
                                                  .viewScoreEffects = {{kThem, kPlayedSlot, kCard, kThem, 2}},
                                                  .winnerId = kThem});
   player.WaitUntil([&] { return player.Reads("هدفين لمنافسك"); }, "the reason for the goals");
-  player.Wait(900ms);
-  player.Snap("scoring");
   player.Wait(10s);
-  player.Snap("scoreboard");
   EXPECT_TRUE(hud.UpdateCompleted());
   EXPECT_EQ(player.TextOf("OpponentBoard/ScoreText"), "3");
   EXPECT_EQ(player.TextOf("OpponentBoard/AnswerTimeText"), "3.46");
@@ -85,7 +80,6 @@ TEST_F(HudTest, TheHostSendsItsEmotesToTheGuestAndShowsOnlyTheGuestsOwn) {
   EXPECT_THAT(link.TakeSent(), IsEmpty());
   link.Call(object, kSend, std::optional<std::string>("EMOTE__KING"), 1);
   player.Wait(300ms);
-  player.Snap("emotes");
   EXPECT_EQ(player.WaitFor<PictureView>("Opponent Image").Shown(), "cosmetics/EMOTE__KING");
   player.WaitUntilGone("Opponent Image");
 }
@@ -99,7 +93,6 @@ TEST_F(HudTest, ThePauseScreenPausesNothing) {
   auto asked = view.ShowQuestionAndGetAnswer(kMe, Question());
   player.Tap("PauseButton");
   player.Wait(300ms);
-  player.Snap("pause");
   for (const char* button : {"SoundButton", "ContinueButton", "PauseButton", "SurrenderButton"}) player.Tap(button);
   EXPECT_THAT(sound, ElementsAre(true, false));
   EXPECT_EQ(surrenders, 1);

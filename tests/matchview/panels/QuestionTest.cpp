@@ -17,7 +17,6 @@ TEST_F(QuestionTest, ASecondTryWinsAndTheNextQuestionStartsClean) {
   request.affectingCards = {CardId(Effect::K5), CardId(Effect::K7)};
   auto asked = Ask(request);
   player.Wait(2s);
-  player.Snap("question");
   player.Tap(&Answer(1));
   player.Tap(&Answer(1));  // Locked, so it costs no try.
   EXPECT_FALSE(asked.IsDone());
@@ -33,7 +32,6 @@ TEST_F(QuestionTest, ASecondTryWinsAndTheNextQuestionStartsClean) {
                                                             {"Question_Difficulty", 2}}));
   auto result = view.ShowQuestionResultHandler(kMe, false);
   player.Wait(850ms);
-  player.Snap("question-won");
   EXPECT_EQ(player.TextOf("Verdict"), "كسبت السؤال!");
   Await(std::move(result));
   EXPECT_FALSE(player.Sees("Question_Text"));
@@ -58,7 +56,6 @@ TEST_F(QuestionTest, TenSecondsTickElevenTimesAndEndWithNoAnswer) {
   EXPECT_EQ(ticks, 11);
   Await(view.AnswerQuestionHandler(kMe, kNone, kNoTime));
   EXPECT_EQ(player.TextOf("Verdict"), "الوقت خلص");
-  player.Snap("question-late");
 }
 
 TEST_F(QuestionTest, AnOpponentWhoIsRightLeavesTheirOwnTimeAndAtLeastTwoSeconds) {
@@ -70,10 +67,7 @@ TEST_F(QuestionTest, AnOpponentWhoIsRightLeavesTheirOwnTimeAndAtLeastTwoSeconds)
     EXPECT_EQ(answer.result, kNone);
     EXPECT_NEAR(answer.resultTime, mine, 0.05);
     EXPECT_EQ(player.TextOf("Verdict"), "منافسك جاوب صح قبلك");
-    auto result = view.ShowQuestionResultHandler(kThem, false);
-    player.Wait(300ms);
-    player.Snap("question-lost");
-    Await(std::move(result));
+    Await(view.ShowQuestionResultHandler(kThem, false));
   }
 
   auto asked = Ask(Question());
@@ -89,7 +83,6 @@ TEST_F(QuestionTest, APenaltyRunsTheClockUnderACoverAndTheTimeOutKeepsAFinalAnsw
   request.timePenalty = 3;
   auto asked = Ask(request);
   player.Wait(1500ms);
-  player.Snap("question-covered");
   EXPECT_TRUE(player.Sees("QuestionBlocked_Image"));
   EXPECT_FALSE(player.CanTap(&Answer(kCorrectAnswer)));
 

@@ -5,6 +5,7 @@
 #include "foundation/CloudCodeManager.h"
 #include "foundation/CloudResponse.h"
 #include "matchview/VersusScreen.h"
+#include "matchview/hud/PauseScreen.h"
 #include "netmatch/Tutorials.h"
 #include "netmatch/bot/BotNetworkObject.h"
 #include "netmatch/matchmaking/LobbyManager.h"
@@ -68,6 +69,11 @@ void ServerMatchManager::OnCreated() {
   network.LoadCompleted.Subscribe(*this, &Self::SceneManagerOnOnLoadComplete);
   network.ObjectSpawned.Subscribe(*this, &Self::OnObjectSpawned);
   if (!network.IsHost()) network.ClientDisconnected.Subscribe(*this, &Self::NetworkManagerOnClientDisconnectCallback);
+
+  PauseScreen::SurrenderRequested.Subscribe(*this, &Self::ConcedeMatch);
+  OnGameEnded().Subscribe(*this, [] {
+    if (auto* screen = FindNode<PauseScreen>()) screen->ServerMatchManagerOnOnGameEnded();
+  });
 }
 
 void ServerMatchManager::OnStarted() {

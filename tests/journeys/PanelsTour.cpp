@@ -14,7 +14,7 @@ class TourOfThePanels : public PanelsTest {
   }
   void SnapResult(int winnerId, bool isVar, const std::string& name) {
     auto result = view.ShowQuestionResultHandler(winnerId, isVar);
-    SnapAfter(winnerId == kMe && !isVar ? 950ms : 320ms, name);
+    SnapAfter(winnerId == kMe && !isVar ? 870ms : 270ms, name);
     Await(std::move(result));
   }
 
@@ -55,6 +55,7 @@ TEST_F(TourOfThePanels, Questions) {
   asked = view.ShowQuestionAndGetAnswer(kMe, Question());
   player.Wait(4s);
   Await(view.AnswerQuestionHandler(kThem, kCorrectAnswer, 3));
+  Await(view.AnswerQuestionHandler(kMe, kNone, kNoTime));
   player.Snap("26e-question-beaten");
   SnapResult(kThem, false, "26f-question-lost");
 }

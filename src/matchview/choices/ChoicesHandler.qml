@@ -108,9 +108,9 @@ ChoicesHandlerBase {
             infoCard: large
             backSprites: ["cardparts/pattern_Default", "cosmetics/CARDBACK__DEFAULT0_opponent"]
 
-            CategoryOption { id: category1; objectName: "CategoryOption1"; localPosition: "3.2,0,0"; uniformScale: 0 }
+            CategoryOption { id: category1; objectName: "CategoryOption1"; localPosition: "3,0,0"; uniformScale: 0 }
             CategoryOption { id: category2; objectName: "CategoryOption2" }
-            CategoryOption { id: category3; objectName: "CategoryOption3"; localPosition: "-3.2,0,0" }
+            CategoryOption { id: category3; objectName: "CategoryOption3"; localPosition: "-3,0,0" }
 
             GeneralChoice {
                 id: large

@@ -12,6 +12,8 @@ EmotesControllerBase {
     emotesParent: wheel
     playerEmote: own
     oppEmote: opponent
+    // Over the grass: on a hand of cards an emote is lost.
+    emoteYValue: 3.4
 
     Bubble { id: own; objectName: "Player Image"; anchors.verticalCenterOffset: 650 }
     Bubble { id: opponent; objectName: "Opponent Image"; anchors.verticalCenterOffset: -650 }

@@ -37,10 +37,11 @@ MatchWorldView {
         minScaleFactor: 1.3
         maxScaleFactor: 1.9
         dampingOppFactor: 0.58
-        xSpacingAmount: 0.02
+        xSpacingAmount: 0.1
         zSpacing: 0.03
     }
 
+    Rectangle { anchors.fill: parent; color: Theme.ink }
     World {
         anchors.fill: parent
         camera: camera
@@ -65,7 +66,7 @@ MatchWorldView {
             near: false
             playground: opponentHalf.picture
             fieldReach: view.fieldReach
-            handReach: 7.4 + 0.85 * view.headroom
+            handReach: 7.7 + 0.95 * view.headroom
         }
         MatchFeedBacks { id: feedback; reach: view.fieldReach }
         GraveyardView { id: graveyardView; localPosition: "-5.05,-3.7,0" }

@@ -32,6 +32,8 @@ bool GameCardInteractable::FaceUp() const {
 }
 
 void GameCardInteractable::Press() {
+  // A card caught on its way to the hand must go back to its place there, not to where it was caught.
+  if (EnableDrag) Tween::CompleteAll(Card());
   _initialPos = Card().Position();
   _initialRotation = Card().Rotation();
   _startTime = Clock::Now();

@@ -38,15 +38,15 @@ MatchFeedBacksBase {
         opacity: Math.min(1, 4 * opponents.opacity)
         uniformScale: 0.85 + 0.25 * opponents.opacity
 
-        Pill { anchors.centerIn: parent; width: 800; height: 170; color: opponents.tint; border { color: Theme.text; width: 6 } }
+        Pill { anchors.centerIn: parent; width: 720; height: 170; color: opponents.tint; border { color: Theme.text; width: 6 } }
         Label {
             objectName: "GoalBanner"
             anchors.centerIn: parent
-            width: 700
+            width: 620
             title: true
             size: 84
             shadow: Theme.ink
-            text: Qt.colorEqual(opponents.tint, Theme.own) ? "كسبت السؤال!" : "الخصم كسب السؤال"
+            text: Qt.colorEqual(opponents.tint, Theme.own) ? "جوووول!" : "جول لمنافسك"
         }
     }
 }

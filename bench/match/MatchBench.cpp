@@ -1,0 +1,71 @@
+// What a frame of a match costs, over a whole match drawn at 540 x 1168 by the processor alone.
+#include <sys/resource.h>
+
+#include <QProcess>
+
+#include "platform/scene/QtHost.h"
+#include "platform/scene/Stage.h"
+#include "tests/support/match/LocalMatch.h"
+#include "tests/support/match/MatchDriver.h"
+
+namespace marma::testing {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// A display with no graphics card behind it.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x1600x24", "-nolisten", "tcp"});
+    if (!_server.waitForReadyRead()) throw std::runtime_error("Xvfb did not start.");
+    qputenv("DISPLAY", ":" + _server.readLine().trimmed());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+  ~VirtualDisplay() {
+    _server.terminate();
+    _server.waitForFinished();
+  }
+
+ private:
+  QProcess _server;
+};
+
+void Report(std::string_view what, std::vector<Milliseconds> times) {
+  std::ranges::sort(times);
+  fmt::print("{0:<12} median {1:6.2f} ms   p99 {2:6.2f} ms   worst {3:6.2f} ms\n", what,
+             times[times.size() / 2].count(), times[times.size() * 99 / 100].count(), times.back().count());
+}
+
+TEST(MatchBench, AWholeMatch) {
+  const VirtualDisplay display;
+  QtHost host(QtHost::Drawing::On);
+  Runtime runtime;
+  Stage stage({540, 1168});
+  const auto deck = DeckOf("T1 A2 T2 K1 T3 A7 T4 K5 T5 A6 T6 K8 T7 A3 T8 K10");
+  LocalMatch match(0, {deck, {deck.rbegin(), deck.rend()}});
+  // The scene is loaded, and first drawn, behind the versus curtain.
+  stage.Grab();
+
+  std::vector<Milliseconds> ownCode;
+  std::vector<Milliseconds> drawn;
+  Stopwatch::time_point frameStart;
+  runtime.FrameStarted.Subscribe(match, [&] { frameStart = Stopwatch::now(); });
+  runtime.Cleanup.Subscribe(match, [&] {
+    ownCode.emplace_back(Stopwatch::now() - frameStart);
+    stage.Grab();
+    drawn.emplace_back(Stopwatch::now() - frameStart);
+  });
+  Player player;
+  MatchDriver(player).PlayUntil([&] { return match.IsOver(); });
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  fmt::print("A match of {0} frames, at most {1} MB of memory\n", drawn.size(), usage.ru_maxrss / 1024);
+  Report("our code", ownCode);
+  Report("drawn frame", drawn);
+}
+
+}  // namespace
+}  // namespace marma::testing

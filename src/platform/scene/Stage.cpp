@@ -22,6 +22,13 @@ constexpr double kShareOfDesktop = 0.9;
 /// After a stall the game slows down rather than jump.
 constexpr Seconds kLongestFrame = 333ms;
 
+/// The frame clock misses a stall, and all the time that the machine sleeps. The date must not.
+void KeepCalendarTrue() {
+  constexpr auto kTolerance = 1s;
+  const auto now = std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
+  if (std::chrono::abs(now - Clock::UtcNow()) > kTolerance) Clock::SetUtcNow(now);
+}
+
 struct CurrentStage {
   Stage* stage = nullptr;
 };
@@ -132,6 +139,7 @@ int Stage::Run() {
     sinceLastFrame.start();
     if (frames.intervalAsDuration() != _frameInterval) frames.setInterval(_frameInterval);
     Runtime::Current().Tick(std::min(delta, kLongestFrame));
+    KeepCalendarTrue();
   });
   frames.start(_frameInterval);
   _window->update();

@@ -1,5 +1,6 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/Tree.h"
 #include "tests/platform/scene/Probe.h"
 #include "tests/support/scene/SceneTest.h"
@@ -172,6 +173,15 @@ TEST_F(NodeTest, ClipsAndQtsTimersFollowTheFrameClock) {
   EXPECT_EQ(animator->width(), 0);
   player.Wait(2s);
   EXPECT_EQ(animator->width(), 1);
+}
+
+TEST_F(NodeTest, InRealTimeTheCalendarCatchesUpAfterTheMachineSlept) {
+  const auto awoke = std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
+  Clock::SetUtcNow(awoke - 8h);
+  const Lifetime run;
+  Runtime::Current().Update.Subscribe(run, [] { Stage::Current().Quit(); });
+  Stage::Current().Run();
+  EXPECT_GE(Clock::UtcNow(), awoke);
 }
 
 }  // namespace

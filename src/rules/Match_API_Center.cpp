@@ -3,6 +3,8 @@
 #include "foundation/CloudCodeManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/device/ServiceSettings.h"
+#include "platform/services/Services.h"
 #include "rules/BackupQuestionsSo.h"
 
 namespace marma {
@@ -18,6 +20,13 @@ Task<std::optional<DBQuestionSerialization>> Match_API_Center::GetQuestion(Quest
     Log::Info("{0}", error.what());
     throw;
   }
+}
+
+Task<std::string> Match_API_Center::PostFilter(std::string request) {
+  const HttpRequest post{"POST", ServiceSettings::Get().webService + "/question/filter", std::move(request)};
+  const HttpResponse reply = co_await Services::Get().Http().Send(post);
+  if (!reply.Succeeded()) throw std::runtime_error(fmt::format("The question filter answered {0}.", reply.status));
+  co_return reply.body;
 }
 
 QuestionHandlers CreateDefaultQuestionHandlers() {

@@ -58,6 +58,15 @@ TEST_F(Questions, FillingTheBankKeepsWhatCameBeforeAFailure) {
   EXPECT_EQ(filters.back(), R"({"tags":[],"last_questions":["old","new"],"version":"v2"})");
 }
 
+TEST_F(Questions, TheWebServiceFillsTheBankWithoutASignIn) {
+  TestServer server;
+  server.InstallServices();
+  BackupQuestionsSo bank;
+  Await(bank.GenerateQuestions(2, Match_API_Center::PostFilter));
+  EXPECT_THAT(bank.questions, SizeIs(2));
+  EXPECT_THROW(Await(Match_API_Center::PostFilter("[")), std::runtime_error);
+}
+
 TEST_F(Questions, TheServerIsAskedForThePickedCategoryAndTheDeviceCanReadItsQuestion) {
   TestServer server;
   server.InstallSignedInServices();

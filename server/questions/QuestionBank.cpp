@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "rules/Question.h"
 #include "server/store/Crypto.h"
 
 namespace marma::server {
@@ -10,6 +11,12 @@ namespace {
 
 constexpr auto kFile = "questions.json";
 constexpr std::size_t kMaxTags = 64;
+
+/// By the game's own rule: it would turn any other question down in the middle of a match.
+bool CanBeShown(const QuestionBank::Question& question) {
+  return !question.question.empty() && !question.tags.empty() &&
+         DBQuestionSerialization{.answer = question.answer, .difficulty = question.tags.front()}.IsPlayable();
+}
 
 }  // namespace
 
@@ -19,8 +26,8 @@ QuestionBank::QuestionBank(const Content& content) : _questions(content.Read<std
     if (question._id.empty() || !ids.insert(question._id).second) {
       throw ContentError(kFile, "the _id \"" + question._id + "\" is empty or used twice");
     }
-    if (question.question.empty() || question.answer.size() < 2 || question.tags.empty()) {
-      throw ContentError(kFile, question._id + " needs a text, two answers or more, and a tag");
+    if (!CanBeShown(question)) {
+      throw ContentError(kFile, question._id + " needs a text, three answers or more, and a first tag from 0 to 4");
     }
   }
 }

@@ -85,7 +85,8 @@ TEST(Api, BadContentStopsTheStartAndIsNamed) {
   const std::pair<const char*, const char*> faults[] = {
       {"remote-config/Decks.json", "[1,"},
       {"leaderboards.json", R"([{"id":"wins_bucket","seasonDays":0}])"},
-      {"questions.json", R"([{"_id":"q","question":"?","answer":["only"],"tags":[0]}])"},
+      {"questions.json", R"([{"_id":"q","question":"?","answer":["a","b"],"tags":[0]}])"},
+      {"questions.json", R"([{"_id":"q","question":"?","answer":["a","b","c"],"tags":[10]}])"},
   };
   for (const auto& [file, text] : faults) {
     const TemporaryFolder content;

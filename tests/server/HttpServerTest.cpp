@@ -11,7 +11,7 @@ using namespace server;
 
 const Endpoint kAnyPort{"127.0.0.1", 0};
 
-Response Echo(const Request& request) {
+server::Response Echo(const Request& request) {
   return {200, Json::Object({{"target", request.target}, {"body", request.body}, {"peer", request.peer}}).Dump()};
 }
 

@@ -12,7 +12,7 @@ TEST(Questions, TagsAreGivenUpFromTheEndBeforeAQuestionIsRepeatedOrWithheld) {
   std::vector<QuestionBank::Question> questions;
   for (const auto& [id, tags] : std::map<std::string, std::vector<int>>{
            {"all", {2, 10, 20}}, {"two", {1, 20, 10}}, {"first", {2, 10}}, {"none", {2, 20}}}) {
-    questions.push_back({._id = id, .question = "?", .answer = {"yes", "no"}, .tags = tags});
+    questions.push_back({._id = id, .question = "?", .answer = {"yes", "no", "maybe"}, .tags = tags});
   }
   std::filesystem::create_directory(folder.Path() / "remote-config");
   WriteFileAtomically(folder.Path() / "questions.json", ToJson(questions));

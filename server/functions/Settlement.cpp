@@ -62,8 +62,9 @@ std::pair<matches::Match, std::size_t> NewestMatchOf(Call& call) {
 }
 
 bool HostHasLeft(Call& call, const matches::Match& match) {
-  return !lobbies::Find(call.db, match.lobbyId, call.now) ||
-         allocations::HostHasLeft(call.db, match.seats.front().playerId, call.playerId);
+  const std::string& hostId = match.seats.front().playerId;
+  return !lobbies::Find(call.db, match.lobbyId, call.now) || lobbies::NewestOf(call.db, hostId) != match.lobbyId ||
+         allocations::HostHasLeft(call.db, hostId, call.playerId);
 }
 
 bool Earns(const EconomyContent& economy, Transaction& db, matches::Kind kind, const matches::Seat& seat) {

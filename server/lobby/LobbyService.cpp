@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/store/Allocations.h"
 #include "server/store/Crypto.h"
 #include "server/store/Lobbies.h"
 
@@ -100,6 +101,7 @@ Json Create(Call& call) {
   lobby.isPrivate = request.isPrivate;
   lobby.data = request.data;
   lobbies::DeleteExpired(call.db, call.now);
+  allocations::DeleteClosedOf(call.db, call.playerId);
   do {
     lobby.lobbyCode = NewCode();
   } while (!lobbies::Insert(call.db, lobby, call.now));

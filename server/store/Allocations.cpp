@@ -41,6 +41,10 @@ void Close(Transaction& db, std::string_view id) {
   db.Execute("UPDATE allocations SET closed = 1 WHERE id = ?", id);
 }
 
+void DeleteClosedOf(Transaction& db, std::string_view hostId) {
+  db.Execute("DELETE FROM allocations WHERE host_id = ? AND closed = 1", hostId);
+}
+
 void DeleteUnheardSince(Transaction& db, Time moment) {
   db.Execute("DELETE FROM allocations WHERE heard_at < ?", moment);
 }

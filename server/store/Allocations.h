@@ -30,6 +30,8 @@ void SetGuestSeated(Transaction& db, std::string_view id, bool seated);
 void NoteHeard(Transaction& db, std::string_view id, Time now);
 /// The host is gone.
 void Close(Transaction& db, std::string_view id);
+/// Forgets the games that this host has left, so that none is taken for the next.
+void DeleteClosedOf(Transaction& db, std::string_view hostId);
 void DeleteUnheardSince(Transaction& db, Time moment);
 
 /// Whether, in the newest game of these two, the relay saw the host go while the guest was still there.

@@ -88,6 +88,12 @@ TEST_F(SettlementTest, AGuestSettlesOnlyOnceTheHostHasLeft) {
   EXPECT_EQ(Send(mona, kEndMatch, Score(0, 7, 0)).status, 409);
   server.Transact([](server::Transaction& db) { server::allocations::Close(db, "game"); });
   EXPECT_EQ(Send(mona, kEndMatch, Score(0, 7, 0)).status, 200);
+
+  // That the host left their last game says nothing about this one; that the host is in another lobby does.
+  StartTogether("Online");
+  EXPECT_EQ(Send(mona, kEndMatch, Score(0, 7, 0)).status, 409);
+  OpenLobby(ali, "Bot");
+  EXPECT_EQ(Send(mona, kEndMatch, Score(0, 7, 0)).status, 200);
 }
 
 TEST_F(SettlementTest, OnlyAPlayerWhoStartedAndPaidEarns) {

@@ -7,6 +7,7 @@
 #include "foundation/MasterManagerSO.h"
 #include "foundation/TicketDepletedAnalytics.h"
 #include "matchview/cards/CardFactory.h"
+#include "matchview/endmatch/VersusScreen.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/desktop/LogConsole.h"
 #include "platform/scene/Stage.h"
@@ -42,6 +43,7 @@ void InstallBindings(Lifetime& app) {
   MasterManagerSO::matchSettingsSO();
   CardFactory::Instance();
   PopupManager::Instance();
+  Instantiate<VersusScreen>(&Stage::Current().LayerRoot(Layer::Curtain));
 
   ConnectSoundCues(app);
   ConnectTicketAnalytics(app);

@@ -2,6 +2,7 @@
 
 #include "foundation/SoundManager.h"
 #include "matchview/MatchWorldView.h"
+#include "matchview/endmatch/VersusScreen.h"
 #include "matchview/hud/PauseScreen.h"
 #include "menus/collection/CollectionScreens.h"
 #include "menus/packs/PackOpeningAnimation.h"
@@ -72,6 +73,15 @@ void ConnectCollection(const auto& cue) {
   cue(PackOpeningAnimation::AnimationFinished, DeckBonus);
 }
 
+void ConnectOutcomes(const Lifetime& owner) {
+  BigMoments::BigMomentStarted.Subscribe(owner, [](eBigMoment moment) {
+    Play(moment == eBigMoment::Remontada ? Remontada : moment == eBigMoment::Boom ? Boom : Plus90);
+  });
+  MatchResultScreen::MatchResult.Subscribe(owner, [](eMatchResult result) {
+    Play(result == eMatchResult::Win ? MatchWin : result == eMatchResult::Lose ? MatchLose : MatchDraw);
+  });
+}
+
 void ConnectEffects(const Lifetime& owner) {
   // Whatever the event carries, it plays this clip.
   const auto cue = [&owner](auto& event, SoundClip clip) { event.Subscribe(owner, [clip](auto&&...) { Play(clip); }); };
@@ -79,6 +89,10 @@ void ConnectEffects(const Lifetime& owner) {
   ConnectBoard(cue);
   ConnectPanels(cue);
   ConnectCollection(cue);
+  ConnectOutcomes(owner);
+  cue(VersusScreen::OnVersusCollision, ShakeMusic);
+  cue(VersusScreen::FindingPlayer, FindingPlayer);
+  cue(VersusScreen::FoundPlayer, FoundPlayer);
   ButtonClickSound::OnButtonClick().Subscribe(owner, Play);
   cue(Soon::OnSoon(), SoonMusic);
 }

@@ -29,6 +29,8 @@ MatchWorldView {
         questionUI: question
         choicesHandler: choices
         matchUIManager: hud
+        moments: bigMoments
+        matchResultScreen: resultScreen
     }
     MatchAnimations { id: animations; handSorter: sortingHand }
     SortingHand {
@@ -74,6 +76,7 @@ MatchWorldView {
         CoinAnimation { id: coin; localPosition: "0,0,-2" }
         BallTrailController { id: ballTrail }
         EmptyClick {}
+        BigMoments { id: bigMoments }
 
         // The stand behind the far goal, which only the goal camera looks at.
         WorldNode {
@@ -91,4 +94,5 @@ MatchWorldView {
     QuestionUI { id: question; anchors.fill: parent }
     CardPanel { id: cardPanel }
     PauseScreen { anchors.fill: parent }
+    MatchResultScreen { id: resultScreen }
 }

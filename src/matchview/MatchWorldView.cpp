@@ -55,6 +55,7 @@ void MatchWorldView::ViewAssignHandler(int mainPlayerId) {
 void MatchWorldView::SetPlayersDataHandler() {
   MatchUIManager& hud = _worldRefs->MatchUIManager();
   hud.SetAvatars(_playerMatchData);
+  _worldRefs->MatchResultScreen().SetAvatars(_playerMatchData, _mainPlayerId);
   hud.GetAvatarsUI().Controller().InitializeEmotes(_playerMatchData[_mainPlayerId]);
 
   PerPlayer<Picture> balls;
@@ -128,10 +129,6 @@ Task<int> MatchWorldView::AwaitQuestionAnswer() {
 Task<> MatchWorldView::AnswerQuestionHandler(int playerId, int answer, float answerTime) {
   if (IsFieldCleared()) co_return;
   co_await UntilCleared(ShowAnswer(playerId, answer, answerTime));
-}
-
-Task<> MatchWorldView::ShowMatchResultsHandler(EndMatchResult, std::vector<MatchTurnResult>) {
-  return ClearFieldHandler();
 }
 
 }  // namespace marma

@@ -8,7 +8,9 @@
 #include "matchview/animations/MatchAnimations.h"
 #include "matchview/cards/CardPanel.h"
 #include "matchview/choices/ChoicesHandler.h"
+#include "matchview/endmatch/BigMoments.h"
 #include "matchview/endmatch/MatchFeedBacks.h"
+#include "matchview/endmatch/MatchResultScreen.h"
 #include "matchview/hud/MatchUIManager.h"
 #include "matchview/question/QuestionUI.h"
 
@@ -30,6 +32,8 @@ class WorldViewRefs : public Node {
   PART(marma::QuestionUI, questionUI)
   PART(marma::ChoicesHandler, choicesHandler)
   PART(marma::MatchUIManager, matchUIManager)
+  PART(BigMoments, moments)
+  PART(marma::MatchResultScreen, matchResultScreen)
 
  public:
   using Node::Node;
@@ -49,6 +53,8 @@ class WorldViewRefs : public Node {
   marma::QuestionUI& QuestionUI() const { return *_questionUI; }
   marma::ChoicesHandler& ChoicesHandler() const { return *_choicesHandler; }
   marma::MatchUIManager& MatchUIManager() const { return *_matchUIManager; }
+  BigMoments& Moments() const { return *_moments; }
+  marma::MatchResultScreen& MatchResultScreen() const { return *_matchResultScreen; }
   TaskQueueManager& TaskQueue() { return _taskQueue; }
 
   void AssignPlayers(int mainPlayerId);

@@ -4,7 +4,7 @@
 #include "economy/EconomyManager.h"
 #include "foundation/CloudCodeManager.h"
 #include "foundation/CloudResponse.h"
-#include "matchview/VersusScreen.h"
+#include "matchview/endmatch/VersusScreen.h"
 #include "matchview/hud/PauseScreen.h"
 #include "netmatch/Tutorials.h"
 #include "netmatch/bot/BotNetworkObject.h"

@@ -1,7 +1,7 @@
 #include "netmatch/matchmaking/LobbyManager.h"
 
 #include "foundation/CloudCodeManager.h"
-#include "matchview/VersusScreen.h"
+#include "matchview/endmatch/VersusScreen.h"
 #include "netmatch/matchmaking/MatchLobby.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"

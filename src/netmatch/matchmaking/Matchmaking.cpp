@@ -1,7 +1,7 @@
 #include "netmatch/matchmaking/Matchmaking.h"
 
 #include "foundation/GameServicesManager.h"
-#include "matchview/VersusScreen.h"
+#include "matchview/endmatch/VersusScreen.h"
 #include "netmatch/matchmaking/LobbyManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"

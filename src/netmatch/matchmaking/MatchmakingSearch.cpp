@@ -1,6 +1,6 @@
 // The roads that start from the play button: the tutorial, a stranger, the bot.
 #include "foundation/GameServicesManager.h"
-#include "matchview/VersusScreen.h"
+#include "matchview/endmatch/VersusScreen.h"
 #include "netmatch/Tutorials.h"
 #include "netmatch/bot/BotConfigList.h"
 #include "netmatch/matchmaking/LobbyManager.h"

@@ -1,6 +1,6 @@
 #include "netmatch/matchmaking/RelayManager.h"
 
-#include "matchview/VersusScreen.h"
+#include "matchview/endmatch/VersusScreen.h"
 #include "netmatch/matchmaking/LobbyManager.h"
 #include "netmatch/matchmaking/MatchLobby.h"
 #include "platform/core/Log.h"

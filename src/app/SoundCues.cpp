@@ -6,6 +6,7 @@
 #include "matchview/hud/PauseScreen.h"
 #include "menus/collection/CollectionScreens.h"
 #include "menus/packs/PackOpeningAnimation.h"
+#include "netmatch/ServerMatchManager.h"
 #include "platform/scene/Scenes.h"
 #include "shell/ButtonClickSound.h"
 #include "shell/SceneTransitionManager.h"
@@ -29,6 +30,8 @@ void ConnectMusic(const Lifetime& owner) {
     if (scene.index == SceneTransitionManager::kBootScene) PlayHomeMusic();
   });
   SceneTransitionManager::OnHomeLoaded().Subscribe(owner, PlayHomeMusic);
+  ServerMatchManager::OnGameStarted().Subscribe(owner,
+                                                [] { SoundManager::Instance().Play_Music(Sounds::Sound_Match_Music); });
   PauseScreen::OnToggleSound.Subscribe(owner, [](bool on) { SoundManager::Instance().ToggleMatchSound(on); });
 }
 

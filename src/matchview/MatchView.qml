@@ -74,6 +74,7 @@ MatchWorldView {
         GraveyardView { id: graveyardView; localPosition: "-5.05,-3.7,0" }
         ChoicesHandler { id: choices }
         CoinAnimation { id: coin; localPosition: "0,0,-2" }
+        CoinCaption { coin: coin; localPosition: "0,5.8,0" }
         BallTrailController { id: ballTrail }
         EmptyClick {}
         BigMoments { id: bigMoments }

@@ -164,6 +164,7 @@ TEST_F(BoardTest, TheCoinLandsOnTheFaceThatTheHostTossed) {
     player.Wait(2.4s);
     EXPECT_EQ(player.Sees("Heads"), head);
     EXPECT_EQ(player.Sees("Tails"), !head);
+    EXPECT_EQ(player.Reads("اتلغت"), head);
     player.Snap(head ? "heads" : "tails");
     Await(std::move(toss), 1s);
   }

@@ -38,7 +38,7 @@ VersusScreenBase {
         width: 460; height: 460
         uniformScale: 0
 
-        Sunburst { width: 900; opacity: 0.3 }
+        Sunburst { width: 900; tint: Theme.text; opacity: 0.3 }
         Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.ink; border { color: Theme.gold; width: 12 } }
         Label { id: who; y: parent.height + 10; width: parent.width; title: true; size: 76; shadow: Theme.ink }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import Marma.Menus
 import Marma.Ui
 
 // Slowly turning rays of light.

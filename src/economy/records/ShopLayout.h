@@ -56,10 +56,12 @@ struct ShopGiftLook {
   SerializableDictionary<int, std::string> icons;
   /// The key of the glow behind the icon.
   std::string effect;
+  std::string name;
 
   void Fields(JsonFields& field) {
     field("Icons", icons);
     field("Effect", effect);
+    field("Name", name);
   }
 };
 

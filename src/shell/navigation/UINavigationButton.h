@@ -13,6 +13,7 @@ class UINavigationButton : public Node {
 
  public:
   std::string TargetScreenKey() const { return FromQt(_targetScreenKey); }
+  void SetTargetScreenKey(std::string_view key) { setProperty("targetScreenKey", ToQt(key)); }
 
   /// An empty key goes nowhere.
   virtual void NavigateTo();

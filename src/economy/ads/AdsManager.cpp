@@ -81,16 +81,17 @@ void AdsManager::Listen(IRewardedAd& unit) {
 void AdsManager::OnFailedLoad(const LoadErrorEventArgs& failure) {
   Log::Info("Ad failed to load");
   switch (failure.error) {
-    case LoadError::SdkNotInitialized:
-      return Log::Info("Mediation SDK failed to initialize properly. ");
+    case LoadError::SdkNotInitialized: return Log::Info("Mediation SDK failed to initialize properly. ");
     case LoadError::NoFill:
       Log::Info("The ad request could not be filled. Retrying. Error Message: {0}", failure.message);
       break;
     case LoadError::NetworkError:
-      Log::Info("A network error is preventing mediation from loading ads. Retrying. Error Message: {0}", failure.message);
+      Log::Info("A network error is preventing mediation from loading ads. Retrying. Error Message: {0}",
+                failure.message);
       break;
     default:
-      Log::Info("An unknown error occurred while attempting to load an ad. Retrying. Error Message: {0}", failure.message);
+      Log::Info("An unknown error occurred while attempting to load an ad. Retrying. Error Message: {0}",
+                failure.message);
   }
   Spawn(LoadAdIfNotTooManyAttempts(failure.adId));
 }

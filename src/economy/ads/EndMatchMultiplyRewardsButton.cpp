@@ -14,7 +14,7 @@ struct Shared {
   Event<const EndMatchResult&> resultsUpdate;
 };
 
-bool IsAdReady() {
+bool IsEndMatchAdReady() {
   return AdsManager::Instance().IsAdReady(AdsManager::kEndMatchPlacement);
 }
 
@@ -26,7 +26,7 @@ Event<const EndMatchResult&>& EndMatchMultiplyRewardsButton::EndMatchResultsUpda
 
 bool EndMatchMultiplyRewardsButton::SetMultiplierAndShowButton(int multiplier) {
   _multiplierText->SetText(fmt::format("{0}x", multiplier));
-  SetAdButtonActive(IsAdReady() && multiplier > 1);
+  SetAdButtonActive(IsEndMatchAdReady() && multiplier > 1);
   return IsActive();
 }
 
@@ -38,17 +38,22 @@ void EndMatchMultiplyRewardsButton::SetAdButtonActive(bool enable) {
   SetActive(enable);
   Tween::KillAll(*_multiplierText);
   if (!enable) return;
-  Tween::Scale(*_multiplierText, 1.2f).From(1).For(500ms).Eased(Ease::Linear).Loops(Tween::kEndless, Loop::BackAndForth);
+  Tween::Scale(*_multiplierText, 1.2f)
+      .From(1)
+      .For(500ms)
+      .Eased(Ease::Linear)
+      .Loops(Tween::kEndless, Loop::BackAndForth);
 }
 
 void EndMatchMultiplyRewardsButton::ShowAd() {
-  if (!IsAdReady()) return SetAdButtonActive(false);
+  if (!IsEndMatchAdReady()) return SetAdButtonActive(false);
   const auto reward = WhileAlive(*this, [this] { Spawn(RewardPlayer()); });
   AdsManager::Instance().ShowRewardedAd(reward, AdsManager::kEndMatchPlacement);
 }
 
 Task<> EndMatchMultiplyRewardsButton::RewardPlayer() {
-  const EndMatchResult result = co_await ScreenManager::LoadAsync(CloudCodeManager::Call<EndMatchResult>("Module_Economy", "MultiplyEndMatchRewards"));
+  const EndMatchResult result = co_await ScreenManager::LoadAsync(
+      CloudCodeManager::Call<EndMatchResult>("Module_Economy", "MultiplyEndMatchRewards"));
   EndMatchResultsUpdate().Raise(result);
   SetAdButtonActive(false);
 }

@@ -20,7 +20,7 @@ int CoinReward() {
   return coins > 0 ? coins : kDefaultCoinReward;
 }
 
-bool IsAdReady() {
+bool IsHomeAdReady() {
   return AdsManager::Instance().IsAdReady(AdsManager::kHomePlacement);
 }
 
@@ -49,7 +49,7 @@ void ShowAdButton::OnEnabled() {
   if (const int limit = RemoteConfigManager::AppConfig().GetInt("RewardedAd_Limit")) _maxAdsPerDay = limit;
   _label->SetText(fmt::format("+{0}", CoinReward()));
   CheckAndResetDailyLimit();
-  SetAdButtonActive(IsAdReady());
+  SetAdButtonActive(IsHomeAdReady());
 
   AdsManager::AdLoaded().Subscribe(WhileEnabled(), [this](const std::string& placementId) {
     if (placementId == AdsManager::kHomePlacement) SetAdButtonActive(true);
@@ -78,7 +78,7 @@ void ShowAdButton::ShowAd() {
 Task<> ShowAdButton::RewardPlayerCoins() {
   co_await ScreenManager::LoadAsync(EconomyManager::AddCurrency("COIN", CoinReward()));
   IncrementAdCount();
-  SetAdButtonActive(IsAdReady());
+  SetAdButtonActive(IsHomeAdReady());
 }
 
 }  // namespace marma

@@ -18,7 +18,9 @@ const RealMoneyPurchaseDefinition& DefinitionOf(const StoreOrder& order) {
 }
 
 RedeemPurchaseRequest ReadReceipt(const StoreOrder& order, const std::string& purchaseId, const StoreProduct& product) {
-  RedeemPurchaseRequest request{.realMoneyPurchaseId = purchaseId, .localCost = static_cast<int>(product.price), .localCurrency = product.currencyCode};
+  RedeemPurchaseRequest request{.realMoneyPurchaseId = purchaseId,
+                                .localCost = static_cast<int>(product.price),
+                                .localCurrency = product.currencyCode};
   const Json receipt = Json::Parse(order.receipt);
   const std::string& store = receipt["Store"].AsString();
   if (store == "GooglePlay") {
@@ -36,7 +38,8 @@ RedeemPurchaseRequest ReadReceipt(const StoreOrder& order, const std::string& pu
 Task<> RefreshCurrencyAndInventory(std::vector<ItemQuantity> rewards) {
   const auto grants = [&rewards](ConfigurationItemType type) {
     const EconomyConfiguration& configuration = Services::Get().economy.Configuration();
-    return std::ranges::any_of(rewards, [&](const ItemQuantity& reward) { return configuration.TypeOf(reward.id) == type; });
+    return std::ranges::any_of(rewards,
+                               [&](const ItemQuantity& reward) { return configuration.TypeOf(reward.id) == type; });
   };
   const bool containsTicket = std::ranges::count(rewards, "TICKET", &ItemQuantity::id) > 0;
   if (grants(ConfigurationItemType::CURRENCY)) co_await EconomyManager::RefreshCurrencyBalances(containsTicket);
@@ -47,7 +50,8 @@ Task<> RefreshCurrencyAndInventory(std::vector<ItemQuantity> rewards) {
 
 void IAPManager::Init_IAP() {
   std::vector<std::string> productIds;
-  for (const auto& purchase : EconomyManager::GetRealMoneyPurchases()) productIds.push_back(purchase.storeIdentifiers.googlePlayStore);
+  for (const auto& purchase : EconomyManager::GetRealMoneyPurchases())
+    productIds.push_back(purchase.storeIdentifiers.googlePlayStore);
 
   _state = eIAPManagerState::Initializing;
   Store::Get().Initialize(std::move(productIds), *this);
@@ -109,7 +113,8 @@ Task<> IAPManager::Redeem(StoreOrder order) {
   co_await Utils::RefreshAfterSuccess(RefreshCurrencyAndInventory(definition.rewards));
 }
 
-void IAPManager::ConfirmPendingPurchase(const StoreOrder& order, VerificationStatus status, const std::string& purchaseId) {
+void IAPManager::ConfirmPendingPurchase(const StoreOrder& order, VerificationStatus status,
+                                        const std::string& purchaseId) {
   EndPurchaseProcess();
   if (status != VerificationStatus::VALID && status != VerificationStatus::INVALIDALREADYREDEEMED) {
     return Log::Error("[IAPManager] Failed To Redeem For Reason : {0}", status);

@@ -55,7 +55,8 @@ void ShopGift::Init(int newAmount, const std::string& itemId) {
 void ShopItem::SetPurchaseDefinition(PurchaseType type) {
   purchaseType = type;
   for (const std::string& id : purchaseIds) {
-    const auto definition = type == PurchaseType::VirtualPurchase ? IfFound(Economy().GetVirtualPurchase(id)) : IfFound(Economy().GetRealMoneyPurchase(id));
+    const auto definition = type == PurchaseType::VirtualPurchase ? IfFound(Economy().GetVirtualPurchase(id))
+                                                                  : IfFound(Economy().GetRealMoneyPurchase(id));
     isValidItem = definition.has_value();
     if (!isValidItem) return;
     definitions.push_back(*definition);

@@ -49,7 +49,8 @@ Task<> SandboxStore::Open(std::vector<std::string> productIds) {
     co_return _listener->OnInitializeFailed(error.what());
   }
 
-  std::erase_if(_products, [&](const StoreProduct& product) { return std::ranges::count(productIds, product.id) == 0; });
+  std::erase_if(_products,
+                [&](const StoreProduct& product) { return std::ranges::count(productIds, product.id) == 0; });
   _listener->OnInitialized();
   for (const StoreOrder& order : pending) Deliver(order);
 }

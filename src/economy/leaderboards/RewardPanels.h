@@ -1,0 +1,89 @@
+#pragma once
+
+#include "economy/leaderboards/LeaderboardDataSo.h"
+#include "economy/leaderboards/LeaderboardLogic.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureView.h"
+
+namespace marma {
+
+/// Gives the pictures below `imagesParent` one sprite each, and hides those left over.
+void PlaceHeaderSprites(Node& imagesParent, const std::vector<PivotedSprite>& sprites);
+
+/// A leaderboard's picture and name.
+class CategoryDetails : public Node {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(CategoryDetailsBase)
+  PART(PictureView, categoryImage)
+  PART(Label, categoryText)
+
+ public:
+  void Init(const ScoreType& scoreType);
+};
+
+/// Shows what the player would win if the season ended now.
+class ILeaderboardActiveRewardShower {
+ public:
+  virtual ~ILeaderboardActiveRewardShower() = default;
+
+  virtual Task<> Open() = 0;
+  virtual Task<> Close() = 0;
+  virtual void Init(const LeaderboardDataDict& leaderboards, const CurrentRewardPanelVisuals& visuals) = 0;
+  virtual bool HaveReward() const = 0;
+};
+
+/// Previews the prize of the first leaderboard on which the player is in line for one.
+class MainActiveRewardPanel : public Node, public ILeaderboardActiveRewardShower {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(MainActiveRewardPanelBase)
+  PART(Label, playerRank)
+  PART(Label, rewardAmount)
+  PART(CategoryDetails, leagueDetails)
+  PART(Button, closeButton)
+  PART(Label, headerText)
+  PART(Node, imagesParent)
+  PART(PictureView, panelImage)
+
+ public:
+  Task<> Open() override;
+  Task<> Close() override;
+  void Init(const LeaderboardDataDict& leaderboards, const CurrentRewardPanelVisuals& visuals) override;
+  bool HaveReward() const override { return _haveReward; }
+
+ private:
+  void OnCreated() override;
+  void InitVisuals(const CurrentRewardPanelVisuals& visuals);
+
+  bool _haveReward = false;
+};
+
+/// What is counted, beside the league that it is counted in.
+class RewardDetailsUI : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+  PART(CategoryDetails, scoreCategory)
+  PART(CategoryDetails, leagueCategory)
+
+ public:
+  void InitVisuals(const ScoreType& category, const ScoreType& league);
+};
+
+/// The plainer preview, which shows whatever it is told.
+class CurrentRewardPanel : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+  PART(RewardDetailsUI, rewardDetailsUI)
+  PART(Label, playerRank)
+  PART(Label, rewardAmount)
+  PART(Button, closeButton)
+
+ public:
+  void OpenPanel(const ScoreType& category, const ScoreType& league, const std::string& rank,
+                 const std::string& amount);
+
+ private:
+  void OnCreated() override;
+};
+
+}  // namespace marma

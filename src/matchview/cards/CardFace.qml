@@ -9,6 +9,7 @@ CardFaceBase {
 
     // The art is painted for this many times the layout's size, so that it needs no mipmaps.
     property real sharpness: 1.3 * scale
+    readonly property size burningSize: Qt.size(Math.ceil(250 * sharpness), Math.ceil(350 * sharpness))
     // A cosmetic's picture fills its square, so it stands back from the frame.
     readonly property bool cosmetic: icon.picture !== ""
 
@@ -34,7 +35,8 @@ CardFaceBase {
     Dissolve {
         id: patternLayer
         anchors.fill: parent
-        opacity: dissolveAmount > 0 ? 1 : 0
+        layer.textureSize: face.burningSize
+        layer.mipmap: false
 
         PictureView { id: pattern; objectName: "Pattern"; anchors.fill: parent; sharpness: face.sharpness }
     }

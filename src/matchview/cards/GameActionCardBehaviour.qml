@@ -45,6 +45,8 @@ GameActionCardBehaviourBase {
                 id: front
                 objectName: "Front_Sprite"
                 anchors.fill: parent
+                layer.textureSize: face.burningSize
+                layer.mipmap: false
 
                 CardFace { id: face; sharpness: card.sharpness }
             }

@@ -6,7 +6,9 @@ DissolveBase {
 
     property color edge: "#ffb030"
 
-    layer.enabled: dissolveAmount < 1
+    // What has burnt away keeps no texture.
+    opacity: dissolveAmount > 0 ? 1 : 0
+    layer.enabled: dissolveAmount > 0 && dissolveAmount < 1
     layer.smooth: true
     layer.mipmap: true
     layer.effect: DissolveEffect {

@@ -1,6 +1,11 @@
+#include <QProcess>
+
 #include "menus/packs/PackOpeningAnimation.h"
+#include "server/http/HttpServer.h"
 #include "shell/navigation/UIManager.h"
 #include "tests/journeys/Collector.h"
+#include "tests/netmatch/device/Script.h"
+#include "tests/support/match/MatchDriver.h"
 
 namespace marma::testing {
 namespace {
@@ -30,7 +35,7 @@ class CollectionJourney : public Journey {
   const Collector me = Start();
 };
 
-TEST_F(CollectionJourney, ADeckBuiltInTheThirdSlotIsSavedAsTheSecond) {
+TEST_F(CollectionJourney, ADeckBuiltInTheThirdSlotIsSavedAsTheSecondAndPlayed) {
   me.Grant("CARDBACK__FLAME");
   EditDeck(2);
   EXPECT_FALSE(me.IsOn("UpdateDeckButton"));
@@ -55,6 +60,22 @@ TEST_F(CollectionJourney, ADeckBuiltInTheThirdSlotIsSavedAsTheSecond) {
   EXPECT_EQ(decks[1].Count(), 12);
   EXPECT_EQ(decks[1].deckState, eDeckState::Completed);
   EXPECT_EQ(decks[1].cardBackItemDataId, "CARDBACK__FLAME");
+
+  player.Tap("PlayTab");
+  player.Tap("DeckButton");
+  player.ScrollTo("DeckSelectionPanel/Deck1");
+  player.Tap("DeckSelectionPanel/Deck1");
+  player.Wait(1s);
+  player.Tap("DoneButton");
+  player.Tap("PlayButton");
+  player.patience = 120s;
+  auto& view = player.WaitFor<MatchWorldView>("MatchView");
+  MatchDriver driver(player);
+  driver.PlayUntil([&] { return driver.played.size() == 2; });
+  const PlayerMatchData& brought = view.PlayersMatchData()[view.MainPlayerId()];
+  EXPECT_THAT(brought.deck.value(),
+              UnorderedElementsAre("A1", "A1", "A2", "A2", "A3", "A4", "A5", "A5", "A6", "A8", "A9", "T1"));
+  EXPECT_EQ(view.WorldRefs().MainPlayerRefs().CardBackSprite(), "cosmetics/CARDBACK__FLAME");
 }
 
 TEST_F(CollectionJourney, TheEditorKeepsToTheLimitsAndSkipsACardItDoesNotKnow) {
@@ -81,7 +102,8 @@ TEST_F(CollectionJourney, TheEditorKeepsToTheLimitsAndSkipsACardItDoesNotKnow) {
 }
 
 TEST_F(CollectionJourney, EditsSurviveAFailedSave) {
-  EditDeck(0);
+  player.Tap("DeckButton");
+  player.Tap("Deck0/EditButton");
   player.Tap("DeckGrid/CARD_ACTION__A6");
   server.FailNext("UpdateCollection", TestServer::Fault::Unreachable);
   player.Tap("UpdateDeckButton");
@@ -182,7 +204,7 @@ TEST_F(CollectionJourney, SparesAreDissolvedForTheTifoShown) {
   EXPECT_EQ(player.TextOf("TifoText"), "0");
 }
 
-TEST_F(CollectionJourney, ACosmeticIsBoughtAndEquipped) {
+TEST_F(CollectionJourney, ACosmeticIsBoughtEquippedAndSeenByTheOpponent) {
   me.Open("Looks", "CosmeticsGallery");
   me.Buy("AVATAR_FULLAVATAR__CURLY");
   EXPECT_TRUE(Stack("AVATAR_FULLAVATAR__CURLY").IsOwned());
@@ -192,11 +214,32 @@ TEST_F(CollectionJourney, ACosmeticIsBoughtAndEquipped) {
   me.Pick("AVATAR_FULLAVATAR__DEFAULT0");
   EXPECT_FALSE(me.IsOn("SaveButton"));
   me.Pick("AVATAR_FULLAVATAR__CURLY");
-  AllowError("");
+  ExpectError("The server failed.");
   server.FailNext("UpdateAvatar");
   player.Tap("SaveButton");
   me.Save();
-  EXPECT_EQ(me.Stored().myAvatar.fullAvatar, "AVATAR_FULLAVATAR__CURLY");
+
+  for (const char* button :
+       {"BackButton", "PlayTab", "FriendButton", "CustomCreateButton", "CreateButton", "Copy_Button"}) {
+    player.Tap(button);
+  }
+  // A second game joins by the code, and says what it sees.
+  const server::HttpServer http({"127.0.0.1", 0},
+                                [&](const auto& request) { return server.Backend().Handle(request); });
+  const TemporaryFolder profile;
+  QProcess opponent;
+  opponent.start(ToQt((InstallFolder() / "bin/netmatch_device").string()),
+                 {ToQt(fmt::format("http://127.0.0.1:{0}", http.Port())), ToQt(profile.Path().string()),
+                  ToQt(ToJson(Script{Road::Join, Phone().clipboard}))});
+  const ScopeExit quit([&] {
+    opponent.kill();
+    opponent.waitForFinished();
+  });
+  player.pace = kLobbyPace;
+  player.patience = 120s;
+  QByteArray said;
+  player.WaitUntil([&] { return (said += opponent.readAll()).contains("rival "); }, "the opponent's first turn");
+  EXPECT_THAT(said.toStdString(), HasSubstr("rival cosmetics/AVATAR_FULLAVATAR__CURLY"));
 }
 
 TEST_F(CollectionJourney, EmotesAndTheStadiumAreEquipped) {

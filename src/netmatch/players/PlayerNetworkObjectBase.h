@@ -127,6 +127,7 @@ class PlayerNetworkObjectBase : public IPlayerBehaviour, public Lifetime {
   ReplySlot _selectedCardFromChoice;
   ReplySlot _selectedChoice;
   ReplySlot _selectedQuestionAnswer;
+  int _stepCount = 0;
   bool _hasMatchResults = false;
 
   // To every device.

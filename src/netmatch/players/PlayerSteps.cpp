@@ -6,6 +6,12 @@
 #include "platform/core/Log.h"
 
 namespace marma {
+namespace {
+
+/// A match takes a few hundred; a host that sends without end must not fill the view's queue.
+constexpr int kMaxSteps = 2000;
+
+}  // namespace
 
 IMatchViewBehaviour& PlayerNetworkObjectBase::View() const {
   RequireValid(_view, "The match has not been announced.");
@@ -17,6 +23,8 @@ void PlayerNetworkObjectBase::Note(std::string_view what, int who) {
 }
 
 void PlayerNetworkObjectBase::Enqueue(IMatchViewBehaviour::Step step, bool ignoreQueue) {
+  RequireValid(_stepCount < kMaxSteps, "The match has too many steps.");
+  ++_stepCount;
   ignoreQueue ? View().AddPriorityTask(std::move(step)) : View().AddTask(std::move(step));
 }
 

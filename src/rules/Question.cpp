@@ -1,6 +1,7 @@
 #include "rules/Question.h"
 
 #include <fmt/ranges.h>
+#include <span>
 
 #include <algorithm>
 

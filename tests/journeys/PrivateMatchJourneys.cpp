@@ -6,11 +6,11 @@ namespace {
 TEST_F(Tour, InvitingAFriend) {
   StartAtHome();
   player.Tap("FriendButton");
-  player.Aim("CustomCreateButton");
+  player.Wait(1s);
   player.Snap("80-with-a-friend");
 
   player.Tap("CustomCreateButton");
-  player.Aim("CreateButton");
+  player.Wait(1s);
   player.Snap("81-host");
   player.Tap("CreateButton");
   player.Tap("Copy_Button");
@@ -28,7 +28,7 @@ TEST_F(Tour, InvitingAFriend) {
   player.Snap("83-join");
 
   player.Tap("BackButton");
-  player.Tap("PlayTab");
+  player.Tap("HomeButton");
   WaitForHome();
 }
 

@@ -46,7 +46,10 @@ CustomJoinBase {
                 placeholder: "الكود"
             }
 
-            Label { id: clientStatus; objectName: "ClientStatus"; x: 60; y: 596; width: parent.width - 2 * x; size: 52 }
+
+            // Red needs more than the panel's navy behind it.
+            Rectangle { visible: clientStatus.text !== ""; anchors.fill: clientStatus; anchors.margins: -8; radius: 30; color: "black" }
+            Label { id: clientStatus; objectName: "ClientStatus"; x: 70; y: 590; width: parent.width - 2 * x; size: 52 }
             WaitingBalls { id: balls; objectName: "Waiting"; anchors.horizontalCenter: parent.horizontalCenter; y: 680 }
         }
 

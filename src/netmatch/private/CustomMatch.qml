@@ -36,13 +36,24 @@ UIMainScreen {
 
     Backdrop {}
 
+    UINavigationButton {
+        x: parent.width - width - 48
+        y: Theme.headerHeight + 36
+        width: 144
+        height: 144
+        navigationButton: home
+        targetScreenKey: "Play"
+
+        IconButton { id: home; objectName: "HomeButton"; anchors.fill: parent; icon: "icons/back" }
+    }
+
     ColumnGroup {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: (Theme.headerHeight - Theme.footerHeight) / 2
         width: parent.width
         spacing: 40
 
-        Title { height: 180; text: "العب مع صاحبك"; size: 100 }
+        Title { height: 180; text: "العب مع صاحبك"; size: 84 }
         Rivals {}
         Label { text: "ماتش ودّي، من غير تذاكر"; size: 52 }
         Way { target: "CustomCreate"; icon: "icons/stadium"; text: "افتح ملعب"; hint: "خد كود وابعته لصاحبك" }

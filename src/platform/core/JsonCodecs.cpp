@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <functional>
 
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
@@ -16,7 +17,7 @@ void JsonFields::Read(const Json& json, JsonMode mode) const {
         values[exact - _slots.begin()] = &value;
         continue;
       }
-      const auto alike = std::ranges::find_if(_slots, [&](auto& slot) { return EqualsIgnoringCase(slot.name, name); });
+      const auto alike = std::ranges::find_if(_slots, std::bind_front(EqualsIgnoringCase, name), &Slot::name);
       if (alike == _slots.end()) {
         if (mode == JsonMode::Strict) throw JsonError(fmt::format("{0}: unknown member", name));
       } else if (!values[alike - _slots.begin()]) {

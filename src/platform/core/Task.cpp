@@ -1,5 +1,7 @@
 #include "platform/core/Task.h"
 
+#include <algorithm>
+
 #include "platform/core/Runtime.h"
 
 namespace marma {

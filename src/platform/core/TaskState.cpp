@@ -1,5 +1,7 @@
 #include "platform/core/TaskState.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Task.h"

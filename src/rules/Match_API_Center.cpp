@@ -1,10 +1,10 @@
 #include "rules/Match_API_Center.h"
 
+#include "foundation/API_Center.h"
 #include "foundation/CloudCodeManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/ServiceSettings.h"
-#include "platform/services/Services.h"
 #include "rules/BackupQuestionsSo.h"
 
 namespace marma {
@@ -23,10 +23,10 @@ Task<std::optional<DBQuestionSerialization>> Match_API_Center::GetQuestion(Quest
 }
 
 Task<std::string> Match_API_Center::PostFilter(std::string request) {
-  const HttpRequest post{"POST", ServiceSettings::Get().webService + "/question/filter", std::move(request)};
-  const HttpResponse reply = co_await Services::Get().Http().Send(post);
-  if (!reply.Succeeded()) throw std::runtime_error(fmt::format("The question filter answered {0}.", reply.status));
-  co_return reply.body;
+  const std::string url = ServiceSettings::Get().webService + "/question/filter";
+  const RequestStatus reply = co_await API_Center::PostRequest(url, request);
+  if (!reply.status) throw std::runtime_error(reply.responseContent);
+  co_return reply.responseContent;
 }
 
 QuestionHandlers CreateDefaultQuestionHandlers() {

@@ -1,0 +1,31 @@
+import QtQuick
+import Marma.Ui
+import Marma.MenusPrototypes
+
+NavBarBase {
+    // Placed by hand, because the order of the buttons is the order they are drawn in, and that changes.
+    component Entry: NavBarButton {
+        id: entry
+
+        required property int place
+
+        objectName: screenName + "Tab"
+        x: parent.width - (place + 1) * width
+        width: parent.width / 4
+        height: parent.height
+        activeLook: chosen
+        nonActiveLook: resting
+
+        BarButtonLook { id: resting; button: entry }
+        BarButtonLook { id: chosen; objectName: "Chosen"; button: entry; chosen: true; opacity: entry.screenName === "Play" ? 1 : 0 }
+    }
+
+    objectName: "NavBar"
+    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+    height: Theme.footerHeight
+
+    Entry { place: 0; screenName: "Shop"; screenClass: "ShopScreen"; icon: "icons/shop"; text: "المتجر" }
+    Entry { place: 2; screenName: "Collection"; screenClass: "CollectionScreen"; icon: "icons/collection"; text: "المجموعة" }
+    Entry { place: 3; screenName: "Profile"; screenClass: "ProfileScreen"; icon: "icons/avatar"; text: "حسابي" }
+    Entry { place: 1; screenName: "Play"; screenClass: "PlayScreen"; icon: "icons/play"; text: "العب" }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Marma.Ui
+import Marma.MatchView
+
+// A card-set tile with the card's words on it.
+CardHomeInterface {
+    PictureView { anchors.fill: parent; picture: "cardparts/description"; sharpness: 3 }
+    Label { objectName: "Title"; x: 27; y: 197; width: 196; height: 45; title: true; size: 24 }
+    Label { objectName: "DescriptionText"; x: 26; y: 248; width: 198; height: 84; size: 18; color: Theme.ink }
+}

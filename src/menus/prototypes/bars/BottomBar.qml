@@ -8,8 +8,10 @@ BottomBarBase {
         id: entry
 
         required property int place
+        required property string key
 
-        objectName: screenName + "Tab"
+        objectName: key + "Tab"
+        screenName: key
         x: parent.width - (place + 1) * width
         width: parent.width / 4
         height: parent.height
@@ -17,15 +19,15 @@ BottomBarBase {
         nonActiveLook: resting
 
         BarButtonLook { id: resting; button: entry }
-        BarButtonLook { id: chosen; objectName: "Chosen"; button: entry; chosen: true; opacity: entry.screenName === "Play" ? 1 : 0 }
+        BarButtonLook { id: chosen; objectName: "Chosen"; button: entry; chosen: true; opacity: entry.key === "Play" ? 1 : 0 }
     }
 
     objectName: "BottomBar"
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     height: Theme.footerHeight
 
-    Entry { place: 0; screenName: "Shop"; icon: "icons/shop"; text: "المتجر" }
-    Entry { place: 2; screenName: "Collection"; icon: "icons/collection"; text: "المجموعة" }
-    Entry { place: 3; screenName: "Profile"; icon: "icons/avatar"; text: "حسابي" }
-    Entry { place: 1; screenName: "Play"; icon: "icons/play"; text: "العب" }
+    Entry { place: 0; key: "Shop"; icon: "icons/shop"; text: "المتجر" }
+    Entry { place: 2; key: "Collection"; icon: "icons/collection"; text: "المجموعة" }
+    Entry { place: 3; key: "Profile"; icon: "icons/avatar"; text: "حسابي" }
+    Entry { place: 1; key: "Play"; icon: "icons/play"; text: "العب" }
 }

@@ -8,8 +8,10 @@ NavBarBase {
         id: entry
 
         required property int place
+        required property string key
 
-        objectName: screenName + "Tab"
+        objectName: key + "Tab"
+        screenName: key
         x: parent.width - (place + 1) * width
         width: parent.width / 4
         height: parent.height
@@ -17,15 +19,15 @@ NavBarBase {
         nonActiveLook: resting
 
         BarButtonLook { id: resting; button: entry }
-        BarButtonLook { id: chosen; objectName: "Chosen"; button: entry; chosen: true; opacity: entry.screenName === "Play" ? 1 : 0 }
+        BarButtonLook { id: chosen; objectName: "Chosen"; button: entry; chosen: true; opacity: entry.key === "Play" ? 1 : 0 }
     }
 
     objectName: "NavBar"
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     height: Theme.footerHeight
 
-    Entry { place: 0; screenName: "Shop"; screenClass: "ShopScreen"; icon: "icons/shop"; text: "المتجر" }
-    Entry { place: 2; screenName: "Collection"; screenClass: "CollectionScreen"; icon: "icons/collection"; text: "المجموعة" }
-    Entry { place: 3; screenName: "Profile"; screenClass: "ProfileScreen"; icon: "icons/avatar"; text: "حسابي" }
-    Entry { place: 1; screenName: "Play"; screenClass: "PlayScreen"; icon: "icons/play"; text: "العب" }
+    Entry { place: 0; key: "Shop"; screenClass: "ShopScreen"; icon: "icons/shop"; text: "المتجر" }
+    Entry { place: 2; key: "Collection"; screenClass: "CollectionScreen"; icon: "icons/collection"; text: "المجموعة" }
+    Entry { place: 3; key: "Profile"; screenClass: "ProfileScreen"; icon: "icons/avatar"; text: "حسابي" }
+    Entry { place: 1; key: "Play"; screenClass: "PlayScreen"; icon: "icons/play"; text: "العب" }
 }

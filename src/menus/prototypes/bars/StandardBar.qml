@@ -8,5 +8,5 @@ TabManager {
     y: Theme.margin
     columns: 3
     spacing: Theme.gap
-    cellSize: Qt.size(376, tabHeight)
+    cellSize: Qt.size(376, 140)
 }

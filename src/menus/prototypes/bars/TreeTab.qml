@@ -3,10 +3,12 @@ import Marma.Ui
 import Marma.MenusPrototypes
 
 Button {
-    property alias screenName: action.screenName
+    id: tab
+
+    required property string screenName
 
     objectName: screenName + "Tab"
     tone: ButtonBase.Navy
 
-    TabButton { id: action; screenName: "Nothing" }
+    TabButton { screenName: tab.screenName }
 }

@@ -9,7 +9,7 @@ DecksScreen {
 
     required property GameManager gameManager
 
-    component SetTile: DeckButton { objectName: "Set" + setId; width: 300; height: 300; scale: down ? 0.94 : 1 }
+    component SetTile: DeckButton { width: 300; height: 300; scale: down ? 0.94 : 1 }
     component SetCards: GridGroup { x: 40; y: 30; width: 880; columns: 6; spacing: 12; alignment: Qt.AlignTop | Qt.AlignRight }
 
     objectName: "Decks"
@@ -35,9 +35,9 @@ DecksScreen {
                 height: parent.height
                 spacing: 70
 
-                SetTile { setId: 0 }
-                SetTile { setId: 1 }
-                SetTile { setId: 2 }
+                SetTile { objectName: "Set0"; setId: 0 }
+                SetTile { objectName: "Set1"; setId: 1 }
+                SetTile { objectName: "Set2"; setId: 2 }
             }
         }
     }

@@ -6,17 +6,21 @@ import Marma.MenusPrototypes
 Emote_Controller {
     id: controller
 
+    readonly property var emotes: ["cosmetics/EMOTE__LAUGH", "cosmetics/EMOTE__COOL", "cosmetics/EMOTE__ANGRY"]
+
     component Slot: Emote_Interactable {
         id: slot
 
-        required property Emote_Controller owner
+        required property var emotes
+        required property int place
 
-        objectName: "Emote" + emoteId
+        objectName: "Emote" + place
+        emoteId: place
         width: 220
         height: 220
 
         Panel { anchors.fill: parent; radius: 110; borderColor: Theme.gold }
-        PictureView { anchors { fill: parent; margins: 22 } picture: slot.owner.emotesDict[slot.emoteId] }
+        PictureView { anchors { fill: parent; margins: 22 } picture: slot.emotes[slot.place] }
     }
 
     objectName: "EmoteWheel"
@@ -27,7 +31,7 @@ Emote_Controller {
     rightSlot: third
     playedEmote: own
     oppPlayedEmote: opponent
-    emotesDict: ["cosmetics/EMOTE__LAUGH", "cosmetics/EMOTE__COOL", "cosmetics/EMOTE__ANGRY"]
+    emotesDict: emotes
 
     Backdrop {}
 
@@ -40,9 +44,9 @@ Emote_Controller {
         height: 1100
         localRotation: "0,0,180"
 
-        Slot { id: first; owner: controller; emoteId: 0; x: 50; y: 130 }
-        Slot { id: second; owner: controller; emoteId: 1; x: 340; y: 0 }
-        Slot { id: third; owner: controller; emoteId: 2; x: 630; y: 130 }
+        Slot { id: first; emotes: controller.emotes; place: 0; x: 50; y: 130 }
+        Slot { id: second; emotes: controller.emotes; place: 1; x: 340; y: 0 }
+        Slot { id: third; emotes: controller.emotes; place: 2; x: 630; y: 130 }
     }
     Avatar_Interactable {
         objectName: "OwnAvatar"

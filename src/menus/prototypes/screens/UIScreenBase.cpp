@@ -1,5 +1,6 @@
 #include "menus/prototypes/screens/UIScreenBase.h"
 
+#include "platform/scene/Templates.h"
 #include "shell/navigation/NavigationSettings.h"
 
 namespace marma {
@@ -18,8 +19,10 @@ std::vector<UIScreenBase*> ScreensUnder(const Node& parent) {
 }
 
 std::string UIScreenBase::ClassName() const {
-  // Qt names a type that QML has added to after its C++ class: "PlayScreen_QML_7".
-  return FromQt(QString(metaObject()->className()).section("::", -1).section("_QML", 0, 0));
+  // The types that QML derives from a class have names such as "DecksPage_QMLTYPE_7".
+  const QMetaObject* type = metaObject();
+  while (QString(type->className()).contains("_QML")) type = type->superClass();
+  return std::string(detail::ClassName(*type));
 }
 
 std::vector<UIScreenBase*> UIScreenBase::SubScreens() const {

@@ -68,8 +68,9 @@ TEST_F(ScreenTreeTest, TheBarsLeadToEveryScreen) {
     EXPECT_EQ(OpenScreens(), screens) << button;
     player.Snap(std::string("tree-") + button);
   }
-  EXPECT_THAT(changes, ElementsAre("PlayScreen>CollectionScreen", "CollectionScreen>ShopScreen",
-                                   "ShopScreen>ProfileScreen", "ProfileScreen>StadiumScreen", "StadiumScreen>PlayScreen"));
+  EXPECT_THAT(changes,
+              ElementsAre("PlayScreen>CollectionScreen", "CollectionScreen>ShopScreen", "ShopScreen>ProfileScreen",
+                          "ProfileScreen>StadiumScreen", "StadiumScreen>PlayScreen"));
   EXPECT_TRUE(player.Sees("PlayTab/Chosen") && !player.Sees("ProfileTab/Chosen"));
   EXPECT_NEAR(Get("Marker").Position().x, Get("CosmeticsTab").Position().x, 0.5);
   EXPECT_TRUE(WasLogged("Go Base Shop Gems"));

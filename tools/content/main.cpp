@@ -51,7 +51,8 @@ class Commands {
   }
 
   void AddQuestions() {
-    auto* command = _app.add_subcommand("generate-backup-questions", "Add questions from the web service of services.json");
+    auto* command =
+        _app.add_subcommand("generate-backup-questions", "Add questions from the web service of services.json");
     command->add_option("--count", _count, "How many to add")->required()->check(CLI::PositiveNumber);
     command->callback([this] { GenerateBackupQuestions(_folder, _count); });
   }

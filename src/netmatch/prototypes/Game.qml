@@ -8,5 +8,5 @@ Node {
     anchors.fill: parent
 
     Backdrop {}
-    Title { objectName: "Connected"; anchors.centerIn: parent; text: "الجهازين اتوصّلوا" }
+    Title { objectName: "Connected"; y: 700; width: parent.width; text: "الجهازين اتوصّلوا" }
 }

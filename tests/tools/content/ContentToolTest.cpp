@@ -19,8 +19,9 @@ class ContentTool : public Test {
 
   /// The exit code; what it printed is in `output`.
   int Run(std::string_view arguments) {
-    const auto line = fmt::format("'{0}' --content '{1}' {2} >'{3}' 2>&1", (InstallFolder() / "bin/marma-content").string(),
-                                  _folder.Path().string(), arguments, Path("output").string());
+    const auto line =
+        fmt::format("'{0}' --content '{1}' {2} >'{3}' 2>&1", (InstallFolder() / "bin/marma-content").string(),
+                    _folder.Path().string(), arguments, Path("output").string());
     const int status = std::system(line.c_str());
     output = ReadFile(Path("output"));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -11,5 +11,13 @@ TabButtonUIBase {
     lockImage: lock
 
     Button { id: tab; anchors.fill: parent; tone: ButtonBase.Blue }
+    Rectangle {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 14 }
+        width: 240
+        height: 14
+        radius: 7
+        color: Theme.gold
+        visible: !tab.interactable && !lock.active
+    }
     PictureView { id: lock; objectName: "Lock"; x: -10; y: -30; width: 90; height: 90; picture: "icons/lock" }
 }

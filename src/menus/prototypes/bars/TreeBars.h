@@ -73,7 +73,9 @@ class BottomBar : public Node {
   void HandleChangeContent(BottomButton& button);
 
  private:
-  void OnEnabled() override { OnBottomBarTriggered.Subscribe(WhileEnabled(), [this](auto n) { HandleBottomBar(n); }); }
+  void OnEnabled() override {
+    OnBottomBarTriggered.Subscribe(WhileEnabled(), [this](auto n) { HandleBottomBar(n); });
+  }
   BottomButton* ButtonOf(EScreenNames screenName);
 
   EScreenNames _prevButtonName = EScreenNames::Play;

@@ -62,8 +62,8 @@ Sequence DecksScreen::Slide(bool open) {
       .Append(Tween::Fade(*_decksContainer, 1 - shown).For(kSlideTime))
       .Join(Tween::Fade(*_selectedDeck, shown).For(kSlideTime))
       .Join(Tween::LocalMoveY(*_cardsContainer, -room / 2).For(kSlideTime))
-      .Join(Tween::Property(*_cardsContainer, &Node::Size, &Node::SetSize, _browsingSize - Vec2{0, room})
-                .For(kSlideTime))
+      .Join(
+          Tween::Property(*_cardsContainer, &Node::Size, &Node::SetSize, _browsingSize - Vec2{0, room}).For(kSlideTime))
       .OnComplete([this, open] {
         SwitchGroup(*_selectedDeck, open);
         _decksContainer->SetActive(!open);

@@ -37,6 +37,7 @@ Node {
         }
     }
     component Pages: Node { anchors { fill: parent; topMargin: 240; bottomMargin: Theme.footerHeight } }
+    component Scrim: Rectangle { anchors { fill: parent; bottomMargin: Theme.footerHeight } color: Theme.scrim }
     component Dialog: DialogFrame {
         id: dialog
 
@@ -76,7 +77,7 @@ Node {
             shown: true
 
             Backdrop {}
-            Title { y: 420; width: parent.width; text: "مرمى"; size: 260 }
+            Title { y: 260; width: parent.width; text: "مرمى"; size: 260 }
             ColumnGroup {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 420 }
                 spacing: Theme.margin
@@ -198,6 +199,7 @@ Node {
         panelName: "Stadium"
         scaledPanel: stadium
 
+        Scrim {}
         Dialog { id: stadium; panelName: "Stadium"; title: "ملعبك"; picture: "cosmetics/STADIUM_PLAYGROUND__DEFAULT0" }
     }
     AvatarPanel {
@@ -207,6 +209,7 @@ Node {
         panelName: "Avatar"
         scaledPanel: avatar
 
+        Scrim {}
         Dialog { id: avatar; panelName: "Avatar"; title: "شخصيتك"; picture: "cosmetics/AVATAR_FULLAVATAR__DEFAULT0" }
     }
     UpperPanel {
@@ -215,6 +218,7 @@ Node {
         anchors.fill: parent
         panelName: "CardPanel"
 
+        Scrim {}
         Dialog { panelName: "CardPanel"; title: "كارت النهارده"; picture: "cards/A6" }
     }
 }

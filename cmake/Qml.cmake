@@ -22,6 +22,12 @@ function(marma_qml_module target uri)
     target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   endforeach()
 
+  # moc runs again when a header changes, but would not notice a new one.
+  if(NOT "${headers}" STREQUAL "${${target}_HEADERS}")
+    set(${target}_HEADERS "${headers}" CACHE INTERNAL "")
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+  endif()
+
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE "${PROJECT_BINARY_DIR}/moc")
   string(REPLACE . / path ${uri})
   # Compiling QML ahead of time would add a C++ file to the build for each; the game loads fast enough without.

@@ -68,7 +68,13 @@ void HomeLoader::OnEnabled() {
 
 void HomeLoader::UIManagerOnScreenOpened(const std::string& screenName) {
   if (screenName != kHomeScreen) return;
+  Spawn(LoadObjectives());
   EndOfWeekAnalytics::SendEvents();
+}
+
+Task<> HomeLoader::LoadObjectives() {
+  const bool isDue = co_await _objectivesView->CheckIfNeedToShow();
+  if (isDue) UIManager::Instance()->OpenNonOverlayPanel(_objectivesView->Name());
 }
 
 }  // namespace marma

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/rewards/ObjectivesView.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Node.h"
 
@@ -42,6 +43,7 @@ class FirstLogInInitializer : public Node {
 class HomeLoader : public Node {
   Q_OBJECT
   QML_ELEMENT
+  PART(ObjectivesView, objectivesView)
 
  public:
   using Node::Node;
@@ -51,6 +53,7 @@ class HomeLoader : public Node {
 
  private:
   void UIManagerOnScreenOpened(const std::string& screenName);
+  Task<> LoadObjectives();
 };
 
 }  // namespace marma

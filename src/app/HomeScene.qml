@@ -13,7 +13,13 @@ Node {
 
     PlayerDataChecker {}
     FirstLogInInitializer {}
-    HomeLoader {}
+    DailyRewardsManager {
+        timerController: timer
+
+        TimerController { id: timer }
+    }
+    HomeLoader { objectivesView: objectives }
+    LeaderboardRewardsManager { coinIcon: "icons/coins_3" }
 
     // Seen between two screens.
     Backdrop { quiet: true }
@@ -41,7 +47,7 @@ Node {
         ]
 
         mainScreens: [
-            ShopPage { id: shop },
+            ShopUI { id: shop },
 
             PlayPage { id: play },
 
@@ -55,6 +61,8 @@ Node {
         ]
 
         subScreens: [
+            EventSubScreen { parentScreen: play },
+
             CustomCreate { parentScreen: customMatch; matchMaking: matchmaking },
 
             CustomJoin { parentScreen: customMatch; matchMaking: matchmaking },
@@ -73,6 +81,13 @@ Node {
         ]
 
         panels: [
+            DailyRewardsUIManager {},
+            ObjectivesView { id: objectives },
+            LeaderboardUIManager {},
+            HowToPlayInfo {},
+            LeaderboardInfo {},
+            EventInfo {},
+
             DeckSelection {},
 
             DeckBuildingInfoPanel {},

@@ -2,6 +2,7 @@
 
 #include "app/SoundCues.h"
 #include "economy/EconomyManager.h"
+#include "economy/ads/AdsManager.h"
 #include "economy/tickets/TicketPurchase.h"
 #include "foundation/InitializeEventPipeline.h"
 #include "foundation/MasterManagerSO.h"
@@ -10,6 +11,8 @@
 #include "matchview/endmatch/VersusScreen.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/desktop/LogConsole.h"
+#include "platform/device/desktop/PlaceholderAds.h"
+#include "platform/device/desktop/SandboxStore.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "shell/popups/PopupManager.h"
@@ -45,6 +48,8 @@ void InstallBindings(Lifetime& app) {
   PopupManager::Instance();
   Instantiate<VersusScreen>(&Stage::Current().LayerRoot(Layer::Curtain));
 
+  Store::Install(std::make_unique<SandboxStore>());
+  AdsManager::Instance().Start(std::make_unique<PlaceholderAds>());
   ConnectSoundCues(app);
   ConnectTicketAnalytics(app);
   InitializeEventPipeline::Start();

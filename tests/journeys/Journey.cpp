@@ -4,6 +4,7 @@
 #include "foundation/SoundManager.h"
 #include "platform/device/Preferences.h"
 #include "server/store/Balances.h"
+#include "server/store/Progress.h"
 
 namespace marma::testing {
 
@@ -28,9 +29,17 @@ void Journey::SkipFirstRun() {
                Json::Object({{"purchaseId", "STARTER_ATTACKING"}, {"avatar", "AVATAR_FULLAVATAR__DEFAULT0"}}));
   server.SignInAtNextStart(account);
   Preferences::SetInt("DataSaved", 1);
+  if (wantsDuePanels) return;
+
+  const server::progress::Streak notDue{.lastClaim = server.Now() + std::chrono::days(1000)};
+  server.Transact([&](server::Transaction& db) { server::progress::Save(db, account.id, notDue); });
+  Preferences::SetFloat("LastDayObjectivesShow", std::numeric_limits<float>::max());
 }
 
 void Journey::WaitForHome() {
+  const auto seesDuePanel = [this] { return player.Sees("DailyRewardUIManager") || player.Sees("ObjectivesPanel"); };
+  player.WaitUntil([&] { return seesDuePanel() || player.CanTap("PlayButton"); }, "the home screen");
+  for (player.Wait(500ms); seesDuePanel(); player.Wait(500ms)) player.Tap("ExitPanelButton");
   player.Aim("PlayButton");
 }
 

@@ -14,11 +14,11 @@ class Journey : public Test {
  protected:
   static constexpr auto kPlayerName = "صقر_النيل";
 
-  Journey() { Launch({}); }
+  explicit Journey(const std::function<void(server::Options&)>& adjust = {}) : server(adjust) { Launch({}); }
 
   /// Makes this a player who has been through the first-run screens, without playing them. Call it before any frame.
   void SkipFirstRun();
-  /// Waits until the home screen is open and takes touches.
+  /// Waits until the home screen is open and takes touches, closing the panels that open by themselves.
   void WaitForHome();
   void StartAtHome() {
     SkipFirstRun();
@@ -36,6 +36,9 @@ class Journey : public Test {
   }
   TestDevice& Phone() { return _game->device; }
   const std::string& PlayerId() const { return _game->services.authentication.PlayerId(); }
+
+  /// Unless this is set, `SkipFirstRun` puts off the daily reward and the day's first look at the objectives for good.
+  bool wantsDuePanels = false;
 
   TestServer server;
   Player player;

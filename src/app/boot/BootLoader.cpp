@@ -3,6 +3,7 @@
 #include "app/boot/RemoteConfigs.h"
 #include "app/boot/UpdateChecker.h"
 #include "economy/EconomyManager.h"
+#include "economy/shop/ShopManager.h"
 #include "foundation/GameServicesManager.h"
 #include "foundation/PushMessagingManager.h"
 #include "platform/device/Device.h"
@@ -66,6 +67,10 @@ void BootLoader::InitBootTasks() {
   AddTask("Refreshing Economy Configuration", EconomyManager::RefreshEconomyConfiguration);
   AddTask("Refreshing Inventory", EconomyManager::RefreshInventory);
   AddTask("Getting Equipped Items", [] { return EconomyManager::InventoryManagerInstance().GetEquipItems(); });
+  AddTask("Shop and IAP init", [] {
+    ShopManager::InitShop();
+    return ShopManager::IAPManager().AwaitInitialization();
+  });
   AddTask("Starting analytics data collection", [] { Services::Get().analytics.StartDataCollection(); });
   AddTask("Loading Scene..", [] { return Scenes::Load(SceneTransitionManager::kHomeScene); });
 }

@@ -34,6 +34,8 @@ UIMainScreen {
         IconButton { id: settings; objectName: "SettingsButton"; anchors.fill: parent; icon: "icons/settings" }
     }
 
+    InfoButtonUI { x: 224; anchors.verticalCenter: banner.verticalCenter; targetScreenKey: "HowToPlayInfo" }
+
     // Shortcuts down both sides of the game's name.
     ColumnGroup {
         objectName: "RightShortcuts"
@@ -41,6 +43,10 @@ UIMainScreen {
         y: banner.y + banner.height + 44
         width: 168
         spacing: 24
+
+        PanelShortcut { name: "DailyRewardsButton"; targetScreenKey: "DailyRewardUIManager"; icon: "icons/calendar"; text: "هديتك" }
+        PanelShortcut { name: "ObjectivesButton"; targetScreenKey: "ObjectivesPanel"; icon: "icons/objectives"; text: "المهمات" }
+        ShowAdButton {}
     }
 
     ColumnGroup {
@@ -49,6 +55,23 @@ UIMainScreen {
         y: banner.y + banner.height + 44
         width: 168
         spacing: 24
+
+        LeagueOpener {
+            width: league.width
+            height: league.height
+            myButton: league
+
+            ShortcutButton { id: league; objectName: "LeaderboardButton"; icon: "icons/trophy"; text: "الترتيب" }
+        }
+        EventButton {
+            width: event.width
+            height: event.height
+            eventKey: "World_Cup_Event"
+            targetScreenKey: "EventScreen"
+            navigationButton: event
+
+            ShortcutButton { id: event; objectName: "EventButton"; tone: ButtonBase.Violet; icon: "choices/world-cup"; text: "المونديال" }
+        }
     }
 
     PlayNow {

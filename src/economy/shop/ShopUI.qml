@@ -12,7 +12,7 @@ ShopUIBase {
     tabs: [offers, packs, wildCards, coins, gems]
     activeTab: "Offers"
     titleTemplate: ShopTitle {}
-    categoryTemplate: ShopCategoryView { width: 925; spacing: 25; rowSpacing: 36 }
+    categoryTemplate: ShopCategoryView { width: 925; spacing: 25; rowSpacing: 36; bottomPadding: 56 }
     itemTemplate: ShopItemView {}
 
     Backdrop { quiet: true }
@@ -31,7 +31,7 @@ ShopUIBase {
             height: parent.height
 
             // The room at the end lets the last category reach the top, so that its tab lights up.
-            ColumnGroup { id: shelves; width: parent.width; spacing: 24; bottomPadding: Math.max(80, list.height - 1420) }
+            ColumnGroup { id: shelves; width: parent.width; spacing: 24; bottomPadding: Math.max(24, list.height - 1480) }
         }
         ScrollSnapper { id: snapper; scrollView: list }
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/ScrollView.h"
 
@@ -51,8 +52,11 @@ void Selectable::mouseReleaseEvent(QMouseEvent* event) {
   const bool tapped = _mayTap && contains(event->position()) && !IsScrolling(*event);
   mouseUngrabEvent();
   if (!tapped) return;
-  AnyTapped().Raise(*this);
-  OnTapped();
+  // No error may travel up through Qt's event delivery.
+  LogErrors("A tap", [this] {
+    AnyTapped().Raise(*this);
+    OnTapped();
+  });
 }
 
 void Selectable::mouseUngrabEvent() {

@@ -44,6 +44,17 @@ TEST_F(Widgets, ListenersRunInOrderAndMayBeReplacedDuringTheClick) {
   EXPECT_THAT(heard, ElementsAre("sound", "first", "second", "sound", "replacement"));
 }
 
+TEST_F(Widgets, AListenerThatFailsIsLoggedAndTheGameGoesOn) {
+  auto& button = Show<Button>("Button {}");
+  button.Clicked.Subscribe(owner, [] { throw std::runtime_error("offside"); });
+  ExpectError("offside");
+  player.Tap(&button);
+
+  button.SetOnClick(owner, Note("again"));
+  player.Tap(&button);
+  EXPECT_THAT(heard, ElementsAre("again"));
+}
+
 TEST_F(Widgets, LockedControlsStopTouchesAndAGroupCanLetThemThrough) {
   auto& screen = Show(R"(Node {
     Button { objectName: "Under" }

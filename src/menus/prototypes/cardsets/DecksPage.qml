@@ -10,7 +10,16 @@ DecksScreen {
     required property GameManager gameManager
 
     component SetTile: DeckButton { width: 300; height: 300; scale: down ? 0.94 : 1 }
-    component SetCards: GridGroup { x: 40; y: 30; width: 880; columns: 6; spacing: 12; alignment: Qt.AlignTop | Qt.AlignRight }
+    component SetCards: GridGroup {
+        readonly property bool showsCards: active && children.length > 0
+
+        x: 40
+        y: 30
+        width: 880
+        columns: 6
+        spacing: 12
+        alignment: Qt.AlignTop | Qt.AlignRight
+    }
 
     objectName: "Decks"
     anchors.fill: parent
@@ -59,7 +68,7 @@ DecksScreen {
                 anchors.centerIn: parent
                 text: "دوس على كارت واسحبه هنا"
                 color: Theme.muted
-                active: [cards0, cards1, cards2].every(set => !set.active || set.children.length === 0)
+                active: !cards0.showsCards && !cards1.showsCards && !cards2.showsCards
             }
         }
         SetCards { id: cards0 }

@@ -10,6 +10,7 @@ Node {
         id: showcase
 
         property string title
+        property string prefix
         property var pictures: []
 
         anchors.centerIn: parent
@@ -31,7 +32,7 @@ Node {
 
                     width: 310
                     height: 420
-                    picture: modelData
+                    picture: showcase.prefix + modelData
                 }
             }
         }
@@ -104,14 +105,14 @@ Node {
                     anchors.fill: parent
                     screenName: "PacksCollection"
 
-                    Showcase { title: "الباكات"; pictures: ["BRONZE", "SILVER", "GOLD"].map(name => "cosmetics/PACK__" + name) }
+                    Showcase { title: "الباكات"; prefix: "cosmetics/PACK__"; pictures: ["BRONZE", "SILVER", "GOLD"] }
                 }
                 CosmeticsScreen {
                     objectName: "Cosmetics"
                     anchors.fill: parent
                     screenName: "Cosmetics"
 
-                    Showcase { title: "الكور"; pictures: ["RETRO", "FIRE", "GOLD"].map(name => "cosmetics/BALL__" + name) }
+                    Showcase { title: "الكور"; prefix: "cosmetics/BALL__"; pictures: ["RETRO", "FIRE", "GOLD"] }
                 }
                 DecksPage { gameManager: managers }
             }
@@ -137,7 +138,7 @@ Node {
                     anchors.fill: parent
                     screenName: "PacksShop"
 
-                    Showcase { title: "باكات"; pictures: ["BRONZE", "SILVER", "GOLD"].map(name => "cosmetics/PACK__" + name) }
+                    Showcase { title: "باكات"; prefix: "cosmetics/PACK__"; pictures: ["BRONZE", "SILVER", "GOLD"] }
                 }
                 ShopGemsScreen {
                     objectName: "Gems"
@@ -178,7 +179,7 @@ Node {
             anchors.fill: parent
             screenName: "Avatar"
 
-            Showcase { title: "الشخصيات"; pictures: ["COACH", "PHARAOH", "LION"].map(name => "cosmetics/AVATAR_FULLAVATAR__" + name) }
+            Showcase { title: "الشخصيات"; prefix: "cosmetics/AVATAR_FULLAVATAR__"; pictures: ["COACH", "PHARAOH", "LION"] }
         }
 
         StadiumScreen {
@@ -186,7 +187,7 @@ Node {
             anchors.fill: parent
             screenName: "Stadium"
 
-            Showcase { title: "الملاعب"; pictures: ["STREET", "BEACH", "NEON"].map(name => "cosmetics/STADIUM_PLAYGROUND__" + name) }
+            Showcase { title: "الملاعب"; prefix: "cosmetics/STADIUM_PLAYGROUND__"; pictures: ["STREET", "BEACH", "NEON"] }
         }
     }
 

@@ -26,29 +26,30 @@ Item {
     PictureView {
         id: padlock
         objectName: "CardLock"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: marks.height * 0.18
-        width: 104
-        height: 104
+        // In the count's corner, so that the player can see what they are missing.
+        x: -10
+        y: -14
+        width: 96
+        height: 96
         picture: active ? "icons/lock" : ""
         active: false
     }
     Node {
         id: used
         objectName: "UsedCard"
-        x: marks.width - width + 10
+        x: marks.width - width + 4
         y: -10
-        width: 84
-        height: 84
+        width: 76
+        height: 76
         active: false
 
         Pill { anchors.fill: parent; border.color: Theme.good }
-        PictureView { anchors.centerIn: parent; width: 58; height: 58; picture: used.active ? "icons/check" : "" }
+        PictureView { anchors.centerIn: parent; width: 52; height: 52; picture: used.active ? "icons/check" : "" }
     }
     Node {
         id: badge
         objectName: "CardCount"
-        x: -10
+        x: -4
         y: -10
         width: Math.max(height, count.implicitWidth + 36)
         height: 76

@@ -95,9 +95,13 @@ TEST_F(CollectionJourney, TheEditorKeepsToTheLimitsAndSkipsACardItDoesNotKnow) {
 
   player.Tap("DeckGrid/CARD_ACTION__A3");
   EXPECT_FALSE(Stack("AttackingGrid/CARD_ACTION__A3").IsLocked());
+  const Vec2 spareCard = player.Aim("AttackingGrid/CARD_ACTION__A3");
   player.Tap("BackButton");
   player.Tap("PopupButton2");
-  player.Aim("DeckSlot0");
+  player.Step(2);
+  player.TapAt(spareCard);
+  player.Wait(1s);
+  ASSERT_FALSE(player.Sees("CardDetailsPanel")) << "a closing editor offers no card";
   EXPECT_EQ(me.Stored().myCollection.decks.at(0).Count(), 14);
 }
 
@@ -242,8 +246,9 @@ TEST_F(CollectionJourney, ACosmeticIsBoughtEquippedAndSeenByTheOpponent) {
   EXPECT_THAT(said.toStdString(), HasSubstr("rival cosmetics/AVATAR_FULLAVATAR__CURLY"));
 }
 
-TEST_F(CollectionJourney, EmotesAndTheStadiumAreEquipped) {
+TEST_F(CollectionJourney, EmotesBallAndStadiumAreEquippedAndBroughtToTheNextMatch) {
   me.Grant("EMOTE__KING", 2);
+  me.Grant("BALL__FIRE");
   me.Grant("STADIUM_GRAVEYARD__LAVA");
   me.Open("Looks", "EmoteSelectionScreen");
   player.Tap("EmoteSlots/EMOTE__DEFAULT1");
@@ -253,12 +258,23 @@ TEST_F(CollectionJourney, EmotesAndTheStadiumAreEquipped) {
   me.Pick("EmotesGrid/EMOTE__KING", 2);
   me.Save();
 
+  me.Open("Looks", "BallSelectionScreen");
+  me.Pick("BallGrid/BALL__FIRE");
+  me.Save();
   me.Open("Looks", "StadiumSelectionScreen");
   me.Pick("STADIUM_GRAVEYARD__LAVA");
   me.Save();
-  EXPECT_EQ(me.Stored().myEmotes, (std::vector<std::string>{"EMOTE__DEFAULT1", "EMOTE__KING"}));
-  EXPECT_EQ(me.Stored().myStadium.graveyard, "STADIUM_GRAVEYARD__LAVA");
-  EXPECT_EQ(me.Stored().myStadium.deck, Stadium::Default().deck);
+
+  for (const char* button : {"BackButton", "PlayTab", "PlayButton"}) player.Tap(button);
+  player.patience = 120s;
+  auto& view = player.WaitFor<MatchWorldView>("MatchView");
+  player.Aim("EmoteButton");
+  const PlayerMatchData& brought = view.PlayersMatchData()[view.MainPlayerId()];
+  EXPECT_THAT(brought.emotes, ElementsAre("EMOTE__DEFAULT1", "EMOTE__KING"));
+  EXPECT_EQ(brought.ball, "BALL__FIRE");
+  EXPECT_EQ(brought.stadium.deck, Stadium::Default().deck);
+  EXPECT_THAT(view.WorldRefs().MainPlayerRefs().FindAll<PictureView>(),
+              Contains(Property(&PictureView::Shown, "cosmetics/STADIUM_GRAVEYARD__LAVA")));
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ TEST_F(Tour, Loadout) {
   Settle(player, "42-loadout-ball");
   me.Open("Looks", "EmoteSelectionScreen");
   Settle(player, "42-loadout-emotes");
+  for (const std::string& emote : DefaultItems().at(eItemType::EMOTE)) player.Tap("EmoteSlots/" + emote);
+  Settle(player, "42-loadout-emotes-empty");
   me.Open("Looks", "StadiumSelectionScreen");
   me.Pick("STADIUM_PLAYGROUND__NEON");
   Settle(player, "42-loadout-stadium");

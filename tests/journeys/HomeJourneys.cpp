@@ -91,6 +91,12 @@ TEST_F(Home, ANewPlayerGetsThereByTouchAndComesStraightBackNextTime) {
             Json::Parse(R"({"Country":"Egypt","Age":31,"Gender":"Male"})"));
   EXPECT_THAT(events, Contains(Key("UserSetup")).Times(1));
 
+  player.Tap("DeckButton");
+  player.Tap("Deck0/EditButton");
+  player.Aim("DeckGrid/CARD_ACTION__T1");
+  EXPECT_EQ(player.TextOf("TacticalGrid/CARD_ACTION__T1/CardCountText"), "2/2")
+      << "the starter cards are there at once";
+
   Relaunch();
   expectTheirHome();
 }

@@ -35,12 +35,15 @@ Task<> CollectionSubScreen::Open(NavigationArgs) {
 }
 
 Task<> CollectionSubScreen::Close(NavigationArgs) {
+  // A card tapped during the fade would be offered over the next screen, and placed on this one after it has closed.
+  SetInteractable(false);
   Tween::KillAll(*this);
   co_await Tween::Fade(*this, 0).From(1).For(Seconds(_fadeOutTime));
   SetActive(false);
 }
 
 Tween CollectionSubScreen::FadeIn() {
+  SetInteractable(true);
   SetActive(true);
   return Tween::Fade(*this, 1).From(0).For(Seconds(_fadeInTime));
 }

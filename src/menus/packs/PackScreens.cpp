@@ -50,11 +50,14 @@ Task<> PackOpeningScreen::Open(NavigationArgs args) {
   if (!actionCards || !cosmetics) throw std::invalid_argument("The pack's contents are missing.");
   if (const auto* look = args.Find<Picture>("Picture")) _pack->SetPicture(*look);
   ShowContinue(false);
+  SetInteractable(true);
   co_await UISubScreen::Open(args);
   PackOpened.Raise(*actionCards, *cosmetics);
 }
 
 Task<> PackOpeningScreen::Close(NavigationArgs args) {
+  // A skip that came after this would be kept for the next pack.
+  SetInteractable(false);
   PackOpeningScreenClosed.Raise();
   return UISubScreen::Close(std::move(args));
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Marma.MatchView
 import Marma.NetMatch
 import Marma.Scene
+import Marma.Shell
 
 Node {
     objectName: "GameSceneRefactor"
@@ -10,4 +11,6 @@ Node {
     MatchView {}
 
     ServerMatchManager { id: matchOwner }
+
+    ScreenTimeAnalytics { screenName: "Match" }
 }

@@ -94,7 +94,8 @@ void ConnectEffects(const Lifetime& owner) {
   ConnectCollection(cue);
   ConnectOutcomes(owner);
   cue(VersusScreen::OnVersusCollision, ShakeMusic);
-  cue(VersusScreen::FindingPlayer, FindingPlayer);
+  VersusScreen::FindingPlayer.Subscribe(
+      owner, [] { SoundManager::Instance().Play_Sound_Effect(FindingPlayer, /*randomizePitch=*/true); });
   cue(VersusScreen::FoundPlayer, FoundPlayer);
   ButtonClickSound::OnButtonClick().Subscribe(owner, Play);
   cue(Soon::OnSoon(), SoonMusic);

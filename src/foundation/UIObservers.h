@@ -6,6 +6,7 @@
 namespace marma {
 
 class CardInterfaceInteractable;
+class Node;
 class UIActionCardBehaviour;
 
 /// What the deck screen and the cards on it tell each other.
@@ -19,6 +20,8 @@ inline Event<Vec2, UIActionCardBehaviour&, CardInterfaceInteractable*&> OnSelect
 inline Event<> OnDeSelectingHomeCard;
 /// With the card's id and the deck's index.
 inline Event<int, int, UIActionCardBehaviour&> OnRemovingCardFromDeck;
+/// The handler answers, through the last argument, with the scale for that card.
+inline Event<Node&, float&> cardScaler;
 
 }  // namespace UIObservers
 

@@ -58,6 +58,20 @@ TEST_F(Boot, AReturningPlayerLandsAtHomeWithMusicAndClicks) {
   EXPECT_THAT(sounds, Contains(SoundClip::DefaultClick));
 }
 
+TEST_F(Boot, TheLitTabLeadsHomeAndTheWayIsReported) {
+  StartAtHome();
+  for (const auto* button : {"FriendButton", "PlayTab", "CollectionTab"}) {
+    player.Tap(button);
+    player.Wait(3s);
+    EXPECT_EQ(player.Sees("PlayButton"), button == std::string_view("PlayTab"));
+  }
+
+  for (const auto* button : {"FriendButton", "CollectionTab"}) {
+    EXPECT_THAT(events, Contains(Pair("Button_Click", AnalyticsParameters{{"Button_Name", button}})));
+  }
+  EXPECT_THAT(events, Contains(Pair("Screen_Time", Contains(Pair("Screen_Name", VariantWith<std::string>("Play"))))).Times(2));
+}
+
 TEST_F(Boot, AWeekAwayWithoutTicketsIsReported) {
   StartAtHome();
   SpendAllTickets();

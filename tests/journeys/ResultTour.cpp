@@ -1,3 +1,4 @@
+#include "foundation/SoundManager.h"
 #include "matchview/MatchWorldView.h"
 #include "matchview/endmatch/VersusScreen.h"
 #include "platform/scene/Scenes.h"
@@ -47,6 +48,7 @@ TEST_F(Tour, Curtain) {
   player.Snap("19-curtain");
   EXPECT_FALSE(player.CanTap("PlayButton"));
   EXPECT_THAT(sounds, AllOf(Contains(SoundClip::ShakeMusic).Times(1), Contains(SoundClip::FindingPlayer).Times(4)));
+  EXPECT_NE(SoundManager::Instance().SourceOf(Sounds::Sound_Effects).Pitch(), 1);
 
   // Whatever sends the player home also opens it.
   Await(Scenes::Load("HomeScene"));

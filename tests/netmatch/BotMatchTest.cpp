@@ -78,6 +78,15 @@ TEST_F(BotMatch, EveryFailureEndsInItsPopupWithAWayHome) {
   EXPECT_THAT(ChargedAndPaid(me), Pair(0, 0));
 }
 
+TEST_F(BotMatch, AnErrorInTheRulesIsShownAndSettlesNothing) {
+  game.Search(1);
+  AwaitRound(1);
+  ExpectError("The match cannot go on");
+  MasterManagerSO::cardsSOsList().cardSoDictionary.clear();
+  GoHomeBy(ePopupDetail::UnexpectedError);
+  EXPECT_EQ(server.CountRequests("EndMatch"), 0);
+}
+
 class Bot : public RuntimeTest {
  protected:
   Bot() {

@@ -31,7 +31,7 @@ UIMainScreen {
         navigationButton: settings
         targetScreenKey: "SettingsPanel"
 
-        IconButton { id: settings; objectName: "SettingsButton"; anchors.fill: parent; icon: "icons/settings" }
+        IconButton { id: settings; objectName: "SettingsButton"; anchors.fill: parent; icon: "icons/settings"; ButtonClickAnalytics {} }
     }
 
     InfoButtonUI { x: 224; anchors.verticalCenter: banner.verticalCenter; targetScreenKey: "HowToPlayInfo" }
@@ -109,7 +109,11 @@ UIMainScreen {
                 icon: "icons/friend"
                 text: "مع صاحبك"
                 size: 48
+
+                ButtonClickAnalytics {}
             }
         }
     }
+
+    ScreenTimeAnalytics { screenName: "Play" }
 }

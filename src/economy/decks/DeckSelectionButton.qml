@@ -1,5 +1,6 @@
 import QtQuick
 import Marma.Economy
+import Marma.Shell
 import Marma.Ui
 
 DeckSelectionButtonBase {
@@ -40,4 +41,6 @@ DeckSelectionButtonBase {
 
         PictureView { id: warning; objectName: "InvalidMark"; x: -14; y: -26; width: 80; height: 80; picture: "icons/warning" }
     }
+
+    ButtonClickAnalytics {}
 }

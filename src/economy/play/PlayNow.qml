@@ -24,6 +24,7 @@ PlayNowBase {
         size: play.height * 0.42
 
         ButtonClickSound { sound: "PlayClick" }
+        ButtonClickAnalytics {}
     }
 
     Node {

@@ -1,6 +1,7 @@
 import QtQuick
 import Marma.Economy
 import Marma.Scene
+import Marma.Shell
 import Marma.Ui
 
 TicketItemViewBase {
@@ -46,5 +47,5 @@ TicketItemViewBase {
         PictureView { id: plus; objectName: "PlusIcon"; anchors.fill: parent; picture: "icons/plus_blue" }
     }
 
-    ButtonBase { id: buy; objectName: "BuyTicketButton"; anchors.fill: parent }
+    ButtonBase { id: buy; objectName: "BuyTicketButton"; anchors.fill: parent; ButtonClickAnalytics {} }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Marma.Menus
+import Marma.Shell
 
 ActionCardsPokeDexScreenBase {
     objectName: "CardsGallery"
@@ -13,4 +14,6 @@ ActionCardsPokeDexScreenBase {
         ActionCardItemContainer { cardType: "Tactical"; autoFill: true; showOwnedOnly: false }
         ActionCardItemContainer { cardType: "Knowledge"; autoFill: true; showOwnedOnly: false }
     }
+
+    ScreenTimeAnalytics { screenName: "CardsGallery" }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Marma.Menus
 import Marma.Scene
+import Marma.Shell
 import Marma.Ui
 
 CollectionMainScreenBase {
@@ -46,4 +47,6 @@ CollectionMainScreenBase {
             WorkshopTab { id: workshop; active: false }
         }
     }
+
+    ScreenTimeAnalytics { screenName: "Collection" }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Marma.Menus
+import Marma.Shell
 
 CosmeticsPokeDexBase {
     objectName: "CosmeticsGallery"
@@ -20,4 +21,6 @@ CosmeticsPokeDexBase {
             icon: "icons/stadium"
         }
     }
+
+    ScreenTimeAnalytics { screenName: "CosmeticsGallery" }
 }

@@ -39,6 +39,6 @@ HomeBannerBase {
         navigationButton: button
         targetScreenKey: "AvatarUpdateScreen"
 
-        ButtonBase { id: button; objectName: "AvatarButton"; anchors.fill: parent }
+        ButtonBase { id: button; objectName: "AvatarButton"; anchors.fill: parent; ButtonClickAnalytics {} }
     }
 }

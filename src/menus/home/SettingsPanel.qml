@@ -1,6 +1,7 @@
 import QtQuick
 import Marma.Economy
 import Marma.Menus
+import Marma.Shell
 import Marma.Ui
 
 SettingsPanelBase {
@@ -96,4 +97,6 @@ SettingsPanelBase {
             Volume { id: effects; name: "MusicSfxSlider"; icon: "icons/sound"; text: "المؤثرات" }
         }
     }
+
+    ScreenTimeAnalytics { screenName: "Settings" }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Marma.MatchView
 import Marma.Menus
 import Marma.Scene
+import Marma.Shell
 import Marma.Ui
 
 PackOpeningScreenBase {
@@ -89,4 +90,6 @@ PackOpeningScreenBase {
 
         Rectangle { anchors.fill: parent; color: Theme.paper }
     }
+
+    ScreenTimeAnalytics { screenName: "PackOpening" }
 }

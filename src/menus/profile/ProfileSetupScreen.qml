@@ -1,5 +1,6 @@
 import QtQuick
 import Marma.Menus
+import Marma.Shell
 import Marma.Ui
 
 ProfileSetupScreenBase {
@@ -146,4 +147,6 @@ ProfileSetupScreenBase {
         Label { id: deckInfo; objectName: "DeckInfo"; width: parent.width; height: 160; wrap: true; size: 46 }
         Item { width: parent.width; height: 200; ContinueButton { id: proceed; y: 10; text: "يلا نلعب" } }
     }
+
+    ScreenTimeAnalytics { screenName: "ProfileSetup" }
 }

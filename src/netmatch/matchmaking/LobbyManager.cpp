@@ -67,7 +67,9 @@ Task<bool> LobbyManager::CreateLobby(int maxPlayers, bool isPrivate, LobbyData d
   if (_lobby) co_await LeaveLobby();
   const CreateLobbyRequest request{"Lobby", maxPlayers, isPrivate, std::move(data), std::move(playerData)};
   try {
-    co_await Hold(Service().Create(request));
+    _lobby = co_await Service().Create(request);
+    Log::Debug("[LobbyManager] Create Lobby Instance Ended {0}.", _lobby->id);
+    co_await FollowLobby();
   } catch (const LobbyError& error) {
     Log::Warning("[LobbyManager] Create Lobby failed. {0}", error.what());
     if (IsExpected(error)) co_return false;
@@ -83,7 +85,8 @@ Task<bool> LobbyManager::QuickJoinLobby(std::string matchConfigKey, LobbyData pl
   const QuickJoinRequest request{.availableSlots = 1, .s1 = matchConfigKey, .playerData = std::move(playerData)};
   std::exception_ptr unexpected;
   try {
-    co_await Hold(Service().QuickJoin(request));
+    _lobby = co_await Service().QuickJoin(request);
+    co_await FollowLobby();
     Log::Info("[LobbyManager] Joined lobby with lobby id {0}", Held().id);
     co_return true;
   } catch (const LobbyError& error) {
@@ -99,15 +102,15 @@ Task<> LobbyManager::JoinLobbyByCode(std::string lobbyCode, LobbyData playerData
   if (_lobby) co_await LeaveLobby();
   const JoinByCodeRequest request{std::move(lobbyCode), std::move(playerData)};
   try {
-    co_await Hold(Service().JoinByCode(request));
+    _lobby = co_await Service().JoinByCode(request);
+    co_await FollowLobby();
   } catch (const LobbyError& error) {
     if (IsExpected(error)) throw LobbyError(LobbyReason::InvalidJoinCode, error.what());
     throw;
   }
 }
 
-Task<> LobbyManager::Hold(Task<marma::Lobby> entering) {
-  _lobby = co_await entering;
+Task<> LobbyManager::FollowLobby() {
   const std::string id = _lobby->id;
   co_await SubscribeToLobbyEvent(id);
   // Somebody may have come or gone before the subscription began.
@@ -122,6 +125,11 @@ Task<> LobbyManager::LeaveLobby() {
   if (!lobby) co_return;
   const bool left = co_await Depart(std::move(*lobby));
   VersusScreen::UpdateStatus(left ? "انتهاء الخروج من الملعب" : "الخروج من الملعب...");
+}
+
+void LobbyManager::OnApplicationQuit() {
+  Spawn(LeaveLobby());
+  Log::Info("Application Quitting");
 }
 
 Task<> LobbyManager::KickOtherPlayer() {

@@ -31,6 +31,8 @@ class LobbyManager : public Lifetime {
 
   /// The host's leaving deletes the lobby. Never fails.
   Task<> LeaveLobby();
+  /// Starts to leave, without waiting for the service.
+  void OnApplicationQuit();
   Task<> KickOtherPlayer();
   /// With `isBot` the match type becomes Bot.
   Task<> LockLobby(bool isBot);
@@ -41,7 +43,7 @@ class LobbyManager : public Lifetime {
   static LobbyData SerializeLobbyData(const std::map<std::string, std::string>& values);
 
  private:
-  Task<> Hold(Task<marma::Lobby> entering);
+  Task<> FollowLobby();
   Task<> SubscribeToLobbyEvent(std::string lobbyId);
   void OnLobbyChanged(const LobbyChanges& changes);
   Task<> HeartbeatLobby(std::string lobbyId, std::chrono::milliseconds wait);

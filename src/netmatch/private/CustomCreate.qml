@@ -2,6 +2,7 @@ import QtQuick
 import Marma.Economy
 import Marma.NetMatch
 import Marma.Scene
+import Marma.Shell
 import Marma.Ui
 
 CustomCreateBase {
@@ -96,10 +97,14 @@ CustomCreateBase {
                 text: "افتح الملعب"
 
                 Node { id: shade; anchors.fill: parent; Rectangle { anchors.fill: parent; radius: Theme.radius; color: "black" } }
+
+                ButtonClickAnalytics {}
             }
 
             Button { id: copy; objectName: "Copy_Button"; x: parent.width - width; width: 540; height: 180; tone: ButtonBase.Blue; icon: "icons/copy"; text: "انسخ" }
             Button { id: share; objectName: "Share_Button"; width: 540; height: 180; tone: ButtonBase.Green; icon: "icons/share"; text: "شارك" }
         }
     }
+
+    ScreenTimeAnalytics { screenName: "CustomCreate" }
 }

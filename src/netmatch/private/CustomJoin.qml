@@ -2,6 +2,7 @@ import QtQuick
 import Marma.Economy
 import Marma.NetMatch
 import Marma.Scene
+import Marma.Shell
 import Marma.Ui
 
 CustomJoinBase {
@@ -70,7 +71,11 @@ CustomJoinBase {
                 text: "ادخل الملعب"
 
                 Node { id: shade; anchors.fill: parent; Rectangle { anchors.fill: parent; radius: Theme.radius; color: "black" } }
+
+                ButtonClickAnalytics {}
             }
         }
     }
+
+    ScreenTimeAnalytics { screenName: "CustomJoin" }
 }

@@ -13,7 +13,7 @@ constexpr auto kDeckSaveKey = "DeckIndexCustom";
 
 Task<> CustomScreen::Close(NavigationArgs args) {
   ResetElement();
-  _matchMaking->ExitConnection();
+  ExitConnection();
   co_await UISubScreen::Close(args);
 }
 

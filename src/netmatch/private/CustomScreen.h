@@ -22,6 +22,7 @@ class CustomScreen : public UISubScreen {
 
  public:
   Task<> Close(NavigationArgs args) override;
+  Q_INVOKABLE void ExitConnection() { _matchMaking->ExitConnection(); }
 
  protected:
   static constexpr Color kWhite{1, 1, 1, 1};

@@ -8,6 +8,10 @@ namespace marma {
 
 void UINavigationBarButton::OnCreated() {
   UINavigationButton::OnCreated();
+  // A tab stays lit over a screen that has no tab of its own, and is then the way back.
+  Selectable::AnyTapped().Subscribe(*this, [this](const Selectable& tapped) {
+    if (&tapped == &Control() && Toggle().IsOn()) NavigateTo();
+  });
   const Seconds duration(_selectAnimationDuration);
   _sequence = Sequence(*this)
                   .Append(Tween::Fade(*_notSelectedIcon, 0).For(Seconds(_fadeDuration)))

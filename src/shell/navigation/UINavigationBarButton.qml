@@ -18,7 +18,12 @@ UINavigationBarButtonBase {
     buttonText: caption
     selectMoveYAmount: 14
 
-    ToggleBase { id: toggle; anchors.fill: parent }
+    ToggleBase {
+        id: toggle
+        anchors.fill: parent
+
+        ButtonClickAnalytics { type: ButtonClickAnalytics.Toggle; buttonName: tab.objectName }
+    }
 
     Node {
         id: icons

@@ -1,6 +1,7 @@
 import QtQuick
 import Marma.MatchView
 import Marma.Menus
+import Marma.Shell
 import Marma.Ui
 
 BlueprintsToCardScreenBase {
@@ -58,4 +59,6 @@ BlueprintsToCardScreenBase {
             whenEmpty: "معندكش تصميمات. اشتريها بالتيفو من الورشة"
         }
     }
+
+    ScreenTimeAnalytics { screenName: "Crafting" }
 }

@@ -63,4 +63,6 @@ CardToTifoScreenBase {
         }
     }
     Soon { id: toast; anchors.horizontalCenter: parent.horizontalCenter; y: bench.y + bench.height - 20 }
+
+    ScreenTimeAnalytics { screenName: "Dissolving" }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Marma.Menus
+import Marma.Shell
 
 TifoCraftingScreenBase {
     objectName: "TifoCraftingScreen"
@@ -13,4 +14,6 @@ TifoCraftingScreenBase {
         BuyItemsContainer { cardClass: "Tactical" }
         BuyItemsContainer { cardClass: "Knowledge" }
     }
+
+    ScreenTimeAnalytics { screenName: "BlueprintShop" }
 }

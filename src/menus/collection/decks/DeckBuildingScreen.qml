@@ -76,4 +76,6 @@ DeckBuildingScreenBase {
             icon: "icons/card_back"
         }
     }
+
+    ScreenTimeAnalytics { screenName: "DeckBuilding" }
 }

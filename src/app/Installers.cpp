@@ -6,6 +6,7 @@
 #include "economy/tickets/TicketPurchase.h"
 #include "foundation/InitializeEventPipeline.h"
 #include "foundation/MasterManagerSO.h"
+#include "foundation/SoundManager.h"
 #include "foundation/TicketDepletedAnalytics.h"
 #include "matchview/cards/CardFactory.h"
 #include "matchview/endmatch/VersusScreen.h"
@@ -44,6 +45,7 @@ void ConnectTicketAnalytics(Lifetime& app) {
 void InstallBindings(Lifetime& app) {
   Instantiate<LogConsole>(&Stage::Current().LayerRoot(Layer::System));
   MasterManagerSO::matchSettingsSO();
+  SoundManager::Instance();
   CardFactory::Instance();
   PopupManager::Instance();
   Instantiate<VersusScreen>(&Stage::Current().LayerRoot(Layer::Curtain));

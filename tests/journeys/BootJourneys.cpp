@@ -69,7 +69,8 @@ TEST_F(Boot, TheLitTabLeadsHomeAndTheWayIsReported) {
   for (const auto* button : {"FriendButton", "CollectionTab"}) {
     EXPECT_THAT(events, Contains(Pair("Button_Click", AnalyticsParameters{{"Button_Name", button}})));
   }
-  EXPECT_THAT(events, Contains(Pair("Screen_Time", Contains(Pair("Screen_Name", VariantWith<std::string>("Play"))))).Times(2));
+  EXPECT_THAT(events,
+              Contains(Pair("Screen_Time", Contains(Pair("Screen_Name", VariantWith<std::string>("Play"))))).Times(2));
 }
 
 TEST_F(Boot, AWeekAwayWithoutTicketsIsReported) {

@@ -63,4 +63,6 @@ UIMainScreen {
             }
         }
     }
+
+    ScreenTimeAnalytics { screenName: "Club" }
 }

@@ -134,4 +134,6 @@ LeaderboardUIManagerBase {
     }
 
     MainActiveRewardPanel {}
+
+    ScreenTimeAnalytics { screenName: "Leaderboard" }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Marma.Economy
 import Marma.Scene
+import Marma.Shell
 import Marma.Ui
 
 ShopUIBase {
@@ -48,4 +49,6 @@ ShopUIBase {
             ShopTab { id: gems; objectName: "GemsTab"; categoryType: "Gems"; icon: "icons/gem"; text: "الجواهر" }
         }
     }
+
+    ScreenTimeAnalytics { screenName: "Shop" }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Marma.Economy
 import Marma.Menus
+import Marma.Shell
 import Marma.Ui
 
 EventSubScreenBase {
@@ -89,4 +90,6 @@ EventSubScreenBase {
             Button { id: standings; objectName: "EventLeaderboardButton"; anchors.fill: parent; tone: ButtonBase.Navy; icon: "icons/leaderboard"; text: "الترتيب"; size: 48 }
         }
     }
+
+    ScreenTimeAnalytics { screenName: "Event" }
 }

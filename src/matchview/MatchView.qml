@@ -32,6 +32,7 @@ MatchWorldView {
         moments: bigMoments
         matchResultScreen: resultScreen
     }
+    TutorialMatchView { matchView: view; tutorialUIController: coachMarks }
     MatchAnimations { id: animations; handSorter: sortingHand }
     SortingHand {
         id: sortingHand
@@ -93,6 +94,7 @@ MatchWorldView {
 
     MatchUIManager { id: hud; anchors.fill: parent }
     QuestionUI { id: question; anchors.fill: parent }
+    TutorialUIController { id: coachMarks }
     CardPanel { id: cardPanel }
     PauseScreen { anchors.fill: parent }
     MatchResultScreen { id: resultScreen }

@@ -31,6 +31,9 @@ class MatchWorldView : public Node, public IMatchViewBehaviour {
   PlayerWorldViewRefs& GetPlayerRefs(int playerId) const { return *_worldRefs->Players().at(std::min(playerId, 1)); }
   bool IsMainPlayer(int playerId) const { return playerId == _mainPlayerId; }
   bool IsFieldCleared() const { return _fieldCleared.IsDone(); }
+  Task<> AwaitFieldCleared() const { return _fieldCleared.Wait(); }
+  /// Cancels the step if the board is cleared first.
+  Task<> UntilCleared(Task<> step);
   static int GetMainPlayerIndex();
   /// Whether the position is within that much of the own field's centre, to each side.
   static bool CheckIsInField(Vec3 position, float width, float height);
@@ -91,7 +94,6 @@ class MatchWorldView : public Node, public IMatchViewBehaviour {
   void OnDisabled() override;
 
   void AllowTouches(bool pressing, bool playing);
-  Task<> UntilCleared(Task<> step);
   template <class T>
   Task<T> UntilCleared(Task<T> wait, T otherwise);
 

@@ -45,8 +45,9 @@ PlayerMatchData LobbyPlayerData(int player) {
 }
 
 PlayerMatchData TutorialPlayerData() {
+  const std::string taggedName = Services::Get().authentication.PlayerName();
   return {.avatar = {EconomyManager::InventoryManagerInstance().myAvatar.fullAvatar},
-          .playerName = Services::Get().authentication.PlayerName()};
+          .playerName = taggedName.substr(0, taggedName.find('#'))};
 }
 
 }  // namespace

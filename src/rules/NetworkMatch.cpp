@@ -86,6 +86,10 @@ Task<> NetworkMatch::ChooseCard(int player, std::optional<ChooseCardFromHandRequ
 
 Task<> NetworkMatch::PreQuestionEffectPhase() {
   RevealBothCards();
+  return ResolveRevealedCards();
+}
+
+Task<> NetworkMatch::ResolveRevealedCards() {
   for (const int player : kPlayers) AddPlayerCardEffectToQueue(player, kPlayedSlot);
   _state.GetCurrentTurnState().questionRequest.SetRandomQuestion(_state.lastQuestionsIds);
   co_await CheckEffects(kPreQuestionLimit);

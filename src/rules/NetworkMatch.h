@@ -49,9 +49,12 @@ class NetworkMatch : public IMatchBehaviour {
   Task<> ChooseCardForBothPlayers(std::optional<ChooseCardFromHandRequest> request0,
                                   std::optional<ChooseCardFromHandRequest> request1, bool skippable);
   void RevealBothCards();
+  /// Queues the effects of the played cards, and resolves those that come before the question.
+  Task<> ResolveRevealedCards();
   void AddPlayerCardEffectToQueue(int player, int slot);
   /// Asks the sources in order, and remembers the question so that it is not asked again.
   Task<std::optional<DBQuestionSerialization>> GetQuestion(QuestionRequest& request);
+  void ReportResult(PerPlayer<int> scores) const;
 
  private:
   MatchTable Table() { return {_state, *_players, _effectsQueue, _participants, _config}; }
@@ -64,7 +67,6 @@ class NetworkMatch : public IMatchBehaviour {
   void ShowAndUpdateScoresOnBothPlayers(const TurnState& turn);
   void CheckForContinuousCardsAndAddToQueue();
   void ClearBothPlayersMainField();
-  void ReportResult(PerPlayer<int> scores) const;
 
   Participants _participants;
   PlayersNetworkVariable* _players;

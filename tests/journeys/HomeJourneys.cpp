@@ -2,29 +2,11 @@
 #include "foundation/SoundManager.h"
 #include "platform/ui/Slider.h"
 #include "server/store/CloudValues.h"
+#include "tests/journeys/FirstRun.h"
 #include "tests/journeys/Journey.h"
 
 namespace marma::testing {
 namespace {
-
-void Fill(Player& player, const Target& field, const std::string& text) {
-  player.Tap(field);
-  player.PressKey(Qt::Key_A, Qt::ControlModifier);
-  player.Type(text);
-}
-
-void AnswerTheCountryScreen(Player& player) {
-  player.Tap("Egypt");
-  player.Tap("Male");
-  Fill(player, "CountryScreen/AgeField", "24");
-}
-
-void FillInTheProfile(Player& player) {
-  player.Tap("Avatar1");
-  Fill(player, "NameField", "صقر النيل ");
-  Fill(player, "Profile_Init_Screen/AgeField", "24");
-  player.Tap("STARTER_KNOWLEDGE");
-}
 
 class Home : public Journey {
  protected:

@@ -2,6 +2,7 @@
 
 #include "economy/EconomyManager.h"
 #include "foundation/SoundManager.h"
+#include "matchview/tutorial/TutorialConfigList.h"
 #include "platform/device/Preferences.h"
 #include "server/store/Balances.h"
 #include "server/store/Progress.h"
@@ -34,6 +35,8 @@ void Journey::SkipFirstRun() {
   const server::progress::Streak notDue{.lastClaim = server.Now() + std::chrono::days(1000)};
   server.Transact([&](server::Transaction& db) { server::progress::Save(db, account.id, notDue); });
   Preferences::SetFloat("LastDayObjectivesShow", std::numeric_limits<float>::max());
+  const auto& tutorials = MasterManagerSO::TutorialConfigList();
+  tutorials.CompleteTutorial(tutorials.tutorialMatches - 1);
 }
 
 void Journey::WaitForHome() {

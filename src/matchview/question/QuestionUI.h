@@ -48,6 +48,7 @@ class QuestionUI : public Node {
   static inline Event<> OnCloseQuestion;
 
   ITimer& Timer() const { return *_timer; }
+  const Label& QuestionText() const { return *_questionText; }
   const QList<AnswerButton*>& AnswerButtons() const { return _answerButtons; }
   /// Throws when no button holds the correct answer.
   Button& GetCorrectAnswerButton() const;

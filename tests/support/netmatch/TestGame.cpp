@@ -2,6 +2,7 @@
 
 #include "economy/EconomyManager.h"
 #include "foundation/CloudCodeManager.h"
+#include "matchview/tutorial/TutorialConfigList.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/Services.h"
@@ -26,6 +27,8 @@ TestGame::TestGame(Player& player, const std::string& name) : _player(player) {
   Scenes::Register({"BootScene", "MatchmakingHome", kMatchScene});
   MasterManagerSO::MatchConfigs()[kDefaultMatchKey] =
       LoadJson<MatchConfig>(ContentPath("server/remote-config/Default_Match.json"));
+  const auto& tutorials = MasterManagerSO::TutorialConfigList();
+  tutorials.CompleteTutorial(tutorials.tutorialMatches - 1);
   Finish(Boot(name));
   player.Step();
 }

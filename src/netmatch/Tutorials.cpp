@@ -16,7 +16,8 @@ std::optional<int> Due(std::string_view matchConfigKey) {
 std::unique_ptr<IMatchBehaviour> CreateMatch(Participants participants, PlayersNetworkVariable& players,
                                              MatchState& state, int index, const MatchConfig& config) {
   auto& view = ExtensionMethods::FindDeepChild<TutorialMatchView>(Stage::Current().Root(), {}, true);
-  return std::make_unique<TutorialMatch>(participants, players, state, view, CreateDefaultQuestionHandlers(), index, config);
+  return std::make_unique<TutorialMatch>(participants, players, state, view, CreateDefaultQuestionHandlers(), index,
+                                         config);
 }
 
 }  // namespace marma::Tutorials

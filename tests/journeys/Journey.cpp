@@ -30,13 +30,13 @@ void Journey::SkipFirstRun() {
                Json::Object({{"purchaseId", "STARTER_ATTACKING"}, {"avatar", "AVATAR_FULLAVATAR__DEFAULT0"}}));
   server.SignInAtNextStart(account);
   Preferences::SetInt("DataSaved", 1);
+  const auto& tutorials = MasterManagerSO::TutorialConfigList();
+  tutorials.CompleteTutorial(tutorials.tutorialMatches - 1);
   if (wantsDuePanels) return;
 
   const server::progress::Streak notDue{.lastClaim = server.Now() + std::chrono::days(1000)};
   server.Transact([&](server::Transaction& db) { server::progress::Save(db, account.id, notDue); });
   Preferences::SetFloat("LastDayObjectivesShow", std::numeric_limits<float>::max());
-  const auto& tutorials = MasterManagerSO::TutorialConfigList();
-  tutorials.CompleteTutorial(tutorials.tutorialMatches - 1);
 }
 
 void Journey::WaitForHome() {

@@ -16,7 +16,8 @@ class Journey : public Test {
 
   explicit Journey(const std::function<void(server::Options&)>& adjust = {}) : server(adjust) { Launch({}); }
 
-  /// Makes this a player who has been through the first-run screens and the tutorial, without playing them. Call it before any frame.
+  /// Makes this a player who has been through the first-run screens and the tutorial, without playing them. Call it
+  /// before any frame.
   void SkipFirstRun();
   /// Waits until the home screen is open and takes touches, closing the panels that open by themselves.
   void WaitForHome();

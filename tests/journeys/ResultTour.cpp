@@ -23,7 +23,7 @@ class TourOfResults : public Tour {
 
     std::vector<MatchTurnResult> turns;
     for (const PerPlayer<int>& score : scores) turns.push_back({.scores = score});
-    view.Spawn(view.ShowMatchResultsHandler({.rewards = std::move(rewards)}, turns));
+    view.Spawn(view.ShowMatchResultsHandler({.rewards = std::move(rewards), .adMultiplier = 2}, turns));
   }
   void SnapMoment(SoundClip cue, Seconds after, const std::string& name) {
     player.WaitFor("Big Moments Parent");
@@ -80,6 +80,16 @@ TEST_F(TourOfResults, ARout) {
 TEST_F(TourOfResults, ADraw) {
   EndMatch({{0, 2}, {3, 3}}, Paid(60, 0));
   SnapResult("Draw", SoundClip::MatchDraw, "29v-draw");
+
+  EXPECT_TRUE(player.CanTap("MultiplyRewardsButton"));
+  EndMatchMultiplyRewardsButton::EndMatchResultsUpdate().Raise({.rewards = Paid(120, 0)});
+  player.Wait(1s);
+  EXPECT_EQ(player.TextOf("MatchResultScreen/Coins"), "120");
+  player.Tap("MatchResultScreen/ContinueButton");
+  WaitForHome();
+  const AnalyticsParameters report{
+      {"AdButtonShown", true}, {"AdButtonClicked", true}, {"IsWinnerValue", -1}, {"Multiplier", 2}};
+  EXPECT_THAT(events, Contains(Pair("EndMatchRewardedAd", report)));
 }
 
 }  // namespace

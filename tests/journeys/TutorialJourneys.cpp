@@ -47,7 +47,9 @@ class Newcomer : public Journey {
 
   /// Gives the coins that the result screen shows.
   int PlayAMatch(int turns) {
-    const auto asked = [this] { return std::ranges::count(events, "Question_Answer", [](auto& e) { return e.first; }); };
+    const auto asked = [this] {
+      return std::ranges::count(events, "Question_Answer", [](auto& e) { return e.first; });
+    };
     const auto askedBefore = asked();
     KickOff();
     learner.PlayUntil([&] { return ResultIsShown(); });

@@ -78,7 +78,7 @@ BigMomentsBase {
         Sprite {
             active: ground.active
             sortingOrder: 42
-            localPosition: Qt.vector3d(0, 8.1 + 0.5 * Math.sin(Math.PI * moments.beat), 0)
+            localPosition: Qt.vector3d(0, 7.8 + 0.5 * Math.sin(Math.PI * moments.beat), 0)
             picture: moments.mainPlayerWon ? "moments/celebrate_own" : "moments/celebrate_opponent"
             width: 440; height: 440
         }

@@ -39,6 +39,11 @@ void MatchResultScreen::OnCreated() {
   _shareButton->Clicked.Subscribe(*this, &MatchResultScreen::ShareResult);
 }
 
+void MatchResultScreen::OnEnabled() {
+  EndMatchMultiplyRewardsButton::EndMatchResultsUpdate().Subscribe(
+      WhileEnabled(), std::bind_front(&MatchResultScreen::OnEndMatchResultsUpdate, this));
+}
+
 void MatchResultScreen::SetAvatars(const PerPlayer<PlayerMatchData>& players, int mainPlayerIndex) {
   const PlayerMatchData& own = players[mainPlayerIndex];
   const PlayerMatchData& opponent = players[OtherPlayer(mainPlayerIndex)];
@@ -50,13 +55,14 @@ void MatchResultScreen::SetAvatars(const PerPlayer<PlayerMatchData>& players, in
 
 void MatchResultScreen::OpenScreen(int mainPlayerIndex, std::vector<MatchTurnResult> results, int isWinner,
                                    const EndMatchResult& endMatchResult) {
-  _endMatchRewardedAdAnalytics = {.isWinner = isWinner, .multiplier = endMatchResult.adMultiplier};
+  _endMatchRewardedAdAnalytics = {.isWinner = isWinner};
   _currentMatchResults = std::move(results);
   _roundsResultButton->SetOnClick(
       *this, [this, mainPlayerIndex] { _roundsScreen->OpenRoundsScreen(mainPlayerIndex, _currentMatchResults); });
   SetWinner(isWinner);
   AddRewards(endMatchResult);
   SetFinalScores(mainPlayerIndex, _currentMatchResults.back().scores);
+  ShowMultiplyAdButton(endMatchResult.adMultiplier);
   SetActive(true);
   Tween::Fade(*this, 1).From(0).For(300ms);
 }
@@ -87,6 +93,16 @@ void MatchResultScreen::AddRewards(const EndMatchResult& result) {
     if (reward.id == "COIN") ShowReward(*_coins, reward.amount);
     if (reward.id == "GEM") ShowReward(*_gems, reward.amount);
   }
+}
+
+void MatchResultScreen::ShowMultiplyAdButton(int multiplier) {
+  _endMatchRewardedAdAnalytics.multiplier = multiplier;
+  _endMatchRewardedAdAnalytics.adButtonShown = _endMatchMultiplyRewardsButton->SetMultiplierAndShowButton(multiplier);
+}
+
+void MatchResultScreen::OnEndMatchResultsUpdate(const EndMatchResult& multiplied) {
+  _endMatchRewardedAdAnalytics.adButtonClicked = true;
+  AddRewards(multiplied);
 }
 
 void MatchResultScreen::ShareResult() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/PlayerBannerView.h"
+#include "economy/ads/EndMatchMultiplyRewardsButton.h"
 #include "economy/records/EndMatchResult.h"
 #include "economy/records/PlayerMatchData.h"
 #include "foundation/GameServicesManager.h"
@@ -45,6 +46,7 @@ class MatchResultScreen : public Node {
   PART(Screenshot, screenShotClass)
   PART(Node, coins)
   PART(Node, gems)
+  PART(EndMatchMultiplyRewardsButton, endMatchMultiplyRewardsButton)
 
  public:
   // The values of `isWinner`, which analytics receives as they are.
@@ -62,9 +64,12 @@ class MatchResultScreen : public Node {
 
  private:
   void OnCreated() override;
+  void OnEnabled() override;
   void SetWinner(int isWinner);
   void SetFinalScores(int mainPlayerID, PerPlayer<int> finalScores);
   void AddRewards(const EndMatchResult& result);
+  void ShowMultiplyAdButton(int multiplier);
+  void OnEndMatchResultsUpdate(const EndMatchResult& multiplied);
   void ShareResult();
   void BackToHome();
 

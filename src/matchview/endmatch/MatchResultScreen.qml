@@ -72,6 +72,7 @@ MatchResultScreenBase {
     screenShotClass: screenshot
     coins: coinRow
     gems: gemRow
+    endMatchMultiplyRewardsButton: multiply
 
     Backdrop {}
     Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.62 }
@@ -113,6 +114,7 @@ MatchResultScreenBase {
 
                 Reward { id: coinRow; objectName: "Coins"; icon: "icons/coin" }
                 Reward { id: gemRow; objectName: "Gems"; icon: "icons/gem" }
+                EndMatchMultiplyRewardsButton { id: multiply; width: 520 }
             }
         }
 

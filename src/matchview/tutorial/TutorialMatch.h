@@ -9,7 +9,8 @@ class TutorialMatchView;
 /// The rules of the three matches that teach the game. The first begins with a bare question and then brings in the
 /// cards, the second shows a card that plays another, and the third leaves the player to it.
 ///
-/// The host is the device that shows them, so a coach mark joins the view's queue right behind the steps sent before it.
+/// The host is the device that shows them, so a coach mark joins the view's queue right behind the steps sent before
+/// it.
 class TutorialMatch : public NetworkMatch {
  public:
   TutorialMatch(Participants participants, PlayersNetworkVariable& players, MatchState& currentMatchState,

@@ -85,7 +85,9 @@ Task<> TutorialMatchView::CloseByRewind(Sequence mark) {
 
 Sequence TutorialMatchView::ClearTutorial(Seconds duration) {
   const Sequence closing(*this);
-  const auto scale = [&](Node& widget, float to) { closing.Join(Tween::Scale(widget, to).For(duration).Eased(Ease::InBack)); };
+  const auto scale = [&](Node& widget, float to) {
+    closing.Join(Tween::Scale(widget, to).For(duration).Eased(Ease::InBack));
+  };
   for (PictureView* mask : _masks) scale(*mask, kWideOpen);
   for (TutorialItem* item : Overlay().GetAllEnabledItems()) scale(*item, 0);
   if (Overlay().ContinueButton().IsActive()) scale(Overlay().ContinueButton(), 0);

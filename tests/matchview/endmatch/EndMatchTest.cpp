@@ -16,7 +16,8 @@ class EndMatch : public SceneTest, public Lifetime {
   EndMatch() {
     auto& analytics = server.InstallSignedInServices().analytics;
     analytics.StartDataCollection();
-    analytics.Recorded.Subscribe(*this, [this](const auto& name, const auto& values) { events.emplace_back(name, values); });
+    analytics.Recorded.Subscribe(*this,
+                                 [this](const auto& name, const auto& values) { events.emplace_back(name, values); });
   }
 
   void Show(const Scores& scores, const std::string& reply = "{}") {
@@ -91,7 +92,8 @@ TEST_F(EndMatch, TheResultIsToldFromThePlayersSide) {
   }
   player.Tap("ShareButton");
   player.WaitUntil([&] { return !device.shared.empty(); }, "the share sheet");
-  EXPECT_THAT(device.shared[0].text, AllOf(StartsWith("دايما جاهز"), EndsWith("\r\n" + ServiceSettings::Get().webSite)));
+  EXPECT_THAT(device.shared[0].text,
+              AllOf(StartsWith("دايما جاهز"), EndsWith("\r\n" + ServiceSettings::Get().webSite)));
 }
 
 TEST_F(EndMatch, NoTurnsAndNoRewardsAreAGoallessDraw) {

@@ -58,7 +58,7 @@ TEST_F(Tour, Curtain) {
 
 TEST_F(TourOfResults, AComebackIsWon) {
   EndMatch({{0, 1}, {0, 3}, {1, 3}, {3, 3}, {4, 3}, {4, 3}, {6, 3}}, Paid(120, 2));
-  SnapMoment(SoundClip::Remontada, 2.4s, "29p-comeback");
+  SnapMoment(SoundClip::Remontada, 2.8s, "29p-comeback");
   SnapResult("Win", SoundClip::MatchWin, "29s-win");
 
   player.Tap("RoundsButton");

@@ -114,7 +114,7 @@ MatchResultScreenBase {
 
                 Reward { id: coinRow; objectName: "Coins"; icon: "icons/coin" }
                 Reward { id: gemRow; objectName: "Gems"; icon: "icons/gem" }
-                EndMatchMultiplyRewardsButton { id: multiply; width: 520 }
+                EndMatchMultiplyRewardsButton { id: multiply; width: 500 }
             }
         }
 

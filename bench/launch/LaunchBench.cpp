@@ -55,7 +55,7 @@ void MakeReturningPlayer(const ServerProcess& server) {
 Task<bool> RunUntilHome() {
   bool opened = false;
   const Lifetime listening;
-  UIManager::ScreenOpened().Subscribe(listening, [&](const auto& key) { opened = key == UIManager::StartingScreen; });
+  UIManager::ScreenOpened().Subscribe(listening, [&](const auto& key) { opened |= key == UIManager::StartingScreen; });
   const std::function<bool()> isOpen = [&] { return opened; };
   const bool arrived = co_await WaitUntil(isOpen, kPatience);
   co_await NextFrame();

@@ -10,7 +10,9 @@ namespace marma::testing {
 /// A player who comes back for the shop, the gifts and the leaderboards.
 class Regular : public Journey {
  protected:
-  using Journey::Journey;
+  explicit Regular(const std::function<void(server::Options&)>& adjust = {}) : Journey(adjust) {}
+
+  static void CloseTheStore(server::Options& options) { options.sandbox = false; }
 
   std::string Balance(const std::string& currency) {
     player.Wait(500ms);

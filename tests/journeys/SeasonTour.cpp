@@ -7,6 +7,8 @@ namespace {
 
 class TourOfTheSeason : public Regular {
  protected:
+  explicit TourOfTheSeason(const std::function<void(server::Options&)>& adjust = {}) : Regular(adjust) {}
+
   void Snap(const std::string& name) {
     player.Wait(800ms);
     player.Snap(name);
@@ -34,6 +36,17 @@ TEST_F(TourOfTheSeason, Shop) {
   player.Tap("AdButton");
   player.Wait(2s);
   Snap("66-placeholder-ad");
+}
+
+class TourWithoutAStore : public TourOfTheSeason {
+ protected:
+  TourWithoutAStore() : TourOfTheSeason(CloseTheStore) {}
+};
+
+TEST_F(TourWithoutAStore, Shop) {
+  StartAtHome();
+  player.Tap("ShopTab");
+  Snap("66-shop-without-a-store");
 }
 
 TEST_F(TourOfTheSeason, Gifts) {
@@ -85,6 +98,10 @@ TEST_F(TourOfTheSeason, Leaderboards) {
   Snap("76-event");
   player.Tap("EventLeaderboardButton");
   Snap("77-event-leaderboard");
+  player.Tap("Tab1");
+  Snap("77-event-leaderboard-empty");
+  player.Tap("Leaderboard/InfoButton");
+  Snap("77-event-rules");
 
   Relaunch(std::chrono::days(7));
   player.Aim("PopupButton0");

@@ -13,7 +13,7 @@ class Shop : public Regular {
 
 class ShopWithoutAStore : public Regular {
  protected:
-  ShopWithoutAStore() : Regular([](server::Options& options) { options.sandbox = false; }) {}
+  ShopWithoutAStore() : Regular(CloseTheStore) {}
 };
 
 using Ads = Regular;

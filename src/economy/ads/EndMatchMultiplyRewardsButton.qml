@@ -16,7 +16,7 @@ EndMatchMultiplyRewardsButtonBase {
         id: multiplier
         objectName: "Multiplier"
         x: parent.width - 84
-        y: -48
+        y: -84
         width: 112
         height: 112
         size: 54

@@ -9,7 +9,9 @@ UIMainScreen {
     anchors.fill: parent
 
     component PanelCard: UINavigationButton {
-        property alias card: card
+        property alias icon: card.icon
+        property alias text: card.text
+        property alias description: card.description
 
         width: card.width
         height: card.height
@@ -51,15 +53,21 @@ UIMainScreen {
             }
             PanelCard {
                 targetScreenKey: "ObjectivesPanel"
-                card { icon: "icons/objectives"; text: "المهمات"; description: "مهمات جديدة كل يوم وكل أسبوع" }
+                icon: "icons/objectives"
+                text: "المهمات"
+                description: "مهمات جديدة كل يوم وكل أسبوع"
             }
             PanelCard {
                 targetScreenKey: "DailyRewardUIManager"
-                card { icon: "icons/calendar"; text: "هدية كل يوم"; description: "7 أيام ورا بعض، و7 هدايا" }
+                icon: "icons/calendar"
+                text: "هدية كل يوم"
+                description: "7 أيام ورا بعض، و7 هدايا"
             }
             PanelCard {
                 targetScreenKey: "HowToPlayInfo"
-                card { icon: "icons/whistle"; text: "تلعب إزاي؟"; description: "قوانين مرمى في دقيقة" }
+                icon: "icons/whistle"
+                text: "تلعب إزاي؟"
+                description: "قوانين مرمى في دقيقة"
             }
         }
     }

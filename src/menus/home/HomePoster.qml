@@ -7,7 +7,7 @@ Item {
     id: poster
 
     // Runs from 0 to 1 and back, so that everything sways together.
-    property real sway: 0
+    property real sway
 
     SequentialAnimation on sway {
         running: poster.visible

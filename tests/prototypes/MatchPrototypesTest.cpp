@@ -1,5 +1,6 @@
 #include "foundation/Actions.h"
 #include "matchview/prototypes/Discover_Panel.h"
+#include "matchview/prototypes/RevealTrial.h"
 #include "matchview/prototypes/ScoreBoardUIDeprecated.h"
 #include "matchview/prototypes/TestAnimations.h"
 #include "platform/scene/Scenes.h"
@@ -94,6 +95,13 @@ TEST_F(MatchPrototypes, TheTrialFlipTurnsACardOverAndBack) {
   Get<TestAnimations>().UnReveal();
   player.Wait(3s);
   EXPECT_NEAR(DeltaAngle(card.LocalRotation().y, 180), 0, 0.01);
+}
+
+TEST_F(MatchPrototypes, ARevealIsPassedOnToTheHiddenNode) {
+  Load(R"(import Marma.MatchViewPrototypes
+    RevealRelay { target: hidden; RevealTarget { id: hidden; objectName: "Hidden"; active: false } })");
+  Get<RevealRelay>().Reveal();
+  EXPECT_TRUE(Get("Hidden").IsActive());
 }
 
 class DebugNetworkPanel : public SceneTest {

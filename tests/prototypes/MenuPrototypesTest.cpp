@@ -1,3 +1,4 @@
+#include "economy/prototypes/CurrentRewardPanel.h"
 #include "menus/prototypes/cardsets/GameManager.h"
 #include "menus/prototypes/screens/TreeScreens.h"
 #include "menus/prototypes/screens/TreeShopScreens.h"
@@ -60,6 +61,8 @@ TEST_F(ScreenTreeTest, TheBarsLeadToEveryScreen) {
       {"GemsTab", {"Shop", "Gems"}},
       {"PacksShopTab", {"Shop", "PacksShop"}},
       {"ProfileTab", {"Profile"}},
+      {"Avatars", {"Avatar"}},
+      {"ProfileTab", {"Profile"}},
       {"Stadiums", {"Stadium"}},
       {"PlayTab", {"Play"}},
   };
@@ -70,7 +73,8 @@ TEST_F(ScreenTreeTest, TheBarsLeadToEveryScreen) {
   }
   EXPECT_THAT(changes,
               ElementsAre("PlayScreen>CollectionScreen", "CollectionScreen>ShopScreen", "ShopScreen>ProfileScreen",
-                          "ProfileScreen>StadiumScreen", "StadiumScreen>PlayScreen"));
+                          "ProfileScreen>AvatarScreen", "AvatarScreen>ProfileScreen", "ProfileScreen>StadiumScreen",
+                          "StadiumScreen>PlayScreen"));
   EXPECT_TRUE(player.Sees("PlayTab/Chosen") && !player.Sees("ProfileTab/Chosen"));
   EXPECT_NEAR(Get("Marker").Position().x, Get("CosmeticsTab").Position().x, 0.5);
   EXPECT_TRUE(WasLogged("Go Base Shop Gems"));
@@ -230,6 +234,19 @@ TEST_F(MenuWidgets, TheBackgroundLeavesNoGapAndALinkOpens) {
     EXPECT_NEAR(right - left, 1284, 1);
     EXPECT_THAT(left, AllOf(Ge(-643), Le(643)));
   }
+}
+
+TEST_F(MenuWidgets, TheOldRewardPreviewShowsWhatItIsToldUntilItIsClosed) {
+  auto& panel = *Instantiate<CurrentRewardPanel>(Load("import Marma.Ui; Backdrop { quiet: true }"));
+  panel.OpenPanel({"ترتيب الهدافين", "icons/ball"}, {"دوري مجموعتك", "icons/friend"}, "المركز التالت", "250");
+  EXPECT_EQ(player.TextOf("ScoreCategory"), "ترتيب الهدافين");
+  EXPECT_EQ(player.TextOf("LeagueCategory"), "دوري مجموعتك");
+  EXPECT_EQ(player.TextOf("RankText"), "المركز التالت");
+  EXPECT_EQ(player.TextOf("RewardAmount"), "250");
+  player.Snap("old-reward-preview");
+
+  player.Tap("CloseButton");
+  EXPECT_FALSE(player.Sees("RankText"));
 }
 
 TEST_F(MenuWidgets, TheEmoteWheelOpensFromTheAvatarAndPulsesWhatIsPicked) {

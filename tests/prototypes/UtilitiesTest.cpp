@@ -3,6 +3,7 @@
 #include "menus/prototypes/cardsets/CardSet.h"
 #include "platform/core/Paths.h"
 #include "platform/device/UserFolders.h"
+#include "rules/prototypes/PlayerMatchRecord.h"
 #include "tests/support/Testing.h"
 
 namespace marma::testing {
@@ -56,6 +57,15 @@ TEST(FibonacciHeap, AgreesWithASortedSetThroughRandomWork) {
   }
   heap.Clear();
   EXPECT_EQ(heap.RemoveMin(), std::nullopt);
+}
+
+TEST(PlayerMatchRecord, ItsReportListsAnswersAndCardsAndLeavesOutTheOpponent) {
+  PlayerMatchRecord record{.playerId = "p1", .playerGoals = 2, .opponentGoals = 1, .points = 30, .currency = 5};
+  record.cards.Add(7, 2);
+  record.questions = {{"q1", 0}, {"q2"}};
+  EXPECT_EQ(record.ConvertToObject().Dump(),
+            R"({"id":"p1","question":[{"id":"q1","answer":0},{"id":"q2","answer":-1}],)"
+            R"("cards":[{"card":"7","count":2}],"points":30,"playerGoals":2,"currency":5})");
 }
 
 class CardFiles : public RuntimeTest {

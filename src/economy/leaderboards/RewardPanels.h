@@ -58,32 +58,4 @@ class MainActiveRewardPanel : public Node, public ILeaderboardActiveRewardShower
   bool _haveReward = false;
 };
 
-/// What is counted, beside the league that it is counted in.
-class RewardDetailsUI : public Node {
-  Q_OBJECT
-  QML_ELEMENT
-  PART(CategoryDetails, scoreCategory)
-  PART(CategoryDetails, leagueCategory)
-
- public:
-  void InitVisuals(const ScoreType& category, const ScoreType& league);
-};
-
-/// The plainer preview, which shows whatever it is told.
-class CurrentRewardPanel : public Node {
-  Q_OBJECT
-  QML_ELEMENT
-  PART(RewardDetailsUI, rewardDetailsUI)
-  PART(Label, playerRank)
-  PART(Label, rewardAmount)
-  PART(Button, closeButton)
-
- public:
-  void OpenPanel(const ScoreType& category, const ScoreType& league, const std::string& rank,
-                 const std::string& amount);
-
- private:
-  void OnCreated() override;
-};
-
 }  // namespace marma

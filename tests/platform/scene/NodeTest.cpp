@@ -141,8 +141,11 @@ TEST_F(NodeTest, AnInterfacePoseLiesOnTopOfAnchorsWithYUp) {
 }
 
 TEST_F(NodeTest, LayoutsFollowSiblingOrderWithoutAFrame) {
-  Node* root =
-      Load(R"(Node { Column { Repeater { model: 3; Node { objectName: "row" + index; width: 9; height: 10 } } } })");
+  Node* root = Load(R"(Node { Column {
+    Node { objectName: "row0"; width: 9; height: 10 }
+    Node { objectName: "row1"; width: 9; height: 10 }
+    Node { objectName: "row2"; width: 9; height: 10 }
+  } })");
   Get("row2").SetAsFirstSibling();
   Get("row0").Destroy();
   UpdateLayout(*root);

@@ -1,6 +1,7 @@
+import Marma.Scene
 import Marma.SceneTests
 
 Probe {
     objectName: "Second"
-    friends: []
+    friends: [Node {}]
 }

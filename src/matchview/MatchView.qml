@@ -7,6 +7,8 @@ import Marma.MatchView
 MatchWorldView {
     id: view
 
+    component Stand: Flat { width: 1400; height: 440; sortingOrder: -11 }
+
     // The board is 12 units wide. This is how much more than at 16:9 a taller screen shows at each end.
     readonly property real headroom: width > 0 ? Math.max(0, 6 * height / width - 10.67) : 0
     readonly property real fieldReach: 2.7
@@ -53,6 +55,9 @@ MatchWorldView {
         Flat { id: playingArea; width: 1200; height: 2133; active: false }
         CameraResizer { camera: camera; outline: playingArea }
 
+        // Each side's fans, whom a tall screen shows behind the goals.
+        Stand { localPosition: "0,-13.58,0"; PictureView { anchors.fill: parent; picture: "backdrops/stand_own" } }
+        Stand { localPosition: "0,13.58,0"; PictureView { anchors.fill: parent; picture: "backdrops/stand_opponent" } }
         PitchHalf { id: ownHalf; near: true }
         PitchHalf { id: opponentHalf; near: false }
         PlayerBoard {
@@ -73,7 +78,7 @@ MatchWorldView {
         }
         MatchFeedBacks { id: feedback; reach: view.fieldReach }
         GraveyardView { id: graveyardView; localPosition: "-5.05,-3.7,0" }
-        ChoicesHandler { id: choices }
+        ChoicesHandler { id: choices; rowReach: 7.8 + 0.3 * view.headroom }
         CoinAnimation { id: coin; localPosition: "0,0,-2" }
         CoinCaption { coin: coin; localPosition: "0,5.8,0" }
         BallTrailController { id: ballTrail }

@@ -9,13 +9,13 @@ namespace marma {
 namespace {
 
 struct OwnField {
-  Vec3 position;
+  Weak<WorldNode> centre;
 };
 
 }  // namespace
 
 void MatchWorldView::OnCreated() {
-  PerRun<OwnField>().position = _worldRefs->MainPlayerRefs().FieldPosition();
+  PerRun<OwnField>().centre = &_worldRefs->MainPlayerRefs().FieldController();
   _worldRefs->TaskQueue().Failed.Subscribe(*this,
                                            [] { PopupManager::Instance().MainPopupInvoker().UnexpectedErrorPopup(); });
 }
@@ -38,7 +38,9 @@ int MatchWorldView::GetMainPlayerIndex() {
 }
 
 bool MatchWorldView::CheckIsInField(Vec3 position, float width, float height) {
-  const Vec3 offset = position - PerRun<OwnField>().position;
+  const WorldNode* centre = PerRun<OwnField>().centre.Get();
+  if (!centre) return false;
+  const Vec3 offset = position - centre->Position();
   return std::abs(offset.x) <= width && std::abs(offset.y) <= height;
 }
 

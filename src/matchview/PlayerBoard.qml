@@ -26,15 +26,19 @@ PlayerWorldViewRefs {
 
     ActionsTimer { id: timer; isMainPlayer: board.near }
 
-    // The drop zone reaches five units from here, and the hand must stay out of it.
+    // The drop zone reaches five units from here. A held card jumps to the finger, so even the top edge of the hand must
+    // stay out of it, or a slow tap there would play the card.
     FieldController {
         id: field
+
+        readonly property real reach: Math.min(1.2, board.handReach - 7.75)
+
         objectName: "Field"
-        localPosition: Qt.vector3d(0, board.sign * 1.2, 0)
+        localPosition: Qt.vector3d(0, board.sign * reach, 0)
         fieldTransforms: [played, aside, continuous]
         cardSlots: [played.frame, aside.frame, continuous.frame]
 
-        FieldSlot { id: played; objectName: "Slot0"; localPosition: Qt.vector3d(0, board.sign * (board.fieldReach - 1.2), 0) }
+        FieldSlot { id: played; objectName: "Slot0"; localPosition: Qt.vector3d(0, board.sign * (board.fieldReach - field.reach), 0) }
         FieldSlot { id: aside; objectName: "Slot1"; localPosition: played.localPosition.plus(Qt.vector3d(-2.7, 0, 0)) }
         FieldSlot { id: continuous; objectName: "Slot2"; localPosition: played.localPosition.plus(Qt.vector3d(2.7, 0, 0)) }
     }

@@ -21,7 +21,7 @@ Vec3 WorldViewRefs::GetPlayerItem(bool isMainPlayer, PlayerMatchItem item) const
   switch (item.item) {
     case eMatchItems::Deck: return board.DeckPosition();
     case eMatchItems::Hand: return board.HandControlPoints()[1];
-    case eMatchItems::Field: return board.FieldPosition();
+    case eMatchItems::Field: return board.GetFieldPosition(kPlayedSlot);
     case eMatchItems::Choices: return isMainPlayer ? kOwnChoices : kOpponentChoices;
     case eMatchItems::ScoreBoard:
       return Camera::Main()->ScreenToPlane(

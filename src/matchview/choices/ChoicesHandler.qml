@@ -26,8 +26,14 @@ ChoicesHandlerBase {
         Collider { id: touch; objectName: "Touch"; width: 280; height: 392 }
     }
 
+    // How far from the halfway line the options lie.
+    required property real rowReach
+    readonly property bool isNear: captions.localPosition.y < 0
+    readonly property int sign: isNear ? -1 : 1
+    // The presenters lay the options level with the captions' node; this takes them on to their place.
+    readonly property vector3d rowShift: Qt.vector3d(0, sign * rowReach - captions.localPosition.y, 0)
     // How far the options have grown in, from 0 to 1.
-    readonly property real shown: Math.min(1, Math.max(card1.uniformScale, category1.uniformScale))
+    readonly property real shown: Math.min(1, 1.2 * Math.max(card1.uniformScale, category1.uniformScale))
 
     id: handler
     objectName: "Choices"
@@ -50,39 +56,43 @@ ChoicesHandlerBase {
         WorldNode {
             id: captions
             objectName: "Text Canvas"
-
-            readonly property bool isNear: localPosition.y < 0
-
             opacity: handler.shown
 
             Flat {
-                localPosition: Qt.vector3d(0, captions.isNear ? -1.9 : 2.5, 0)
+                localPosition: Qt.vector3d(0, handler.sign * (4.55 + height / 200) - captions.localPosition.y, 0)
                 sortingOrder: 10
-                width: 1300; height: 1400
+                width: 1600; height: 1100
 
-                Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.9 }
-                Rectangle { y: captions.isNear ? 0 : parent.height - height; width: parent.width; height: 8; color: captions.isNear ? Theme.own : Theme.opponent }
+                Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.93 }
+                Rectangle { y: handler.isNear ? 0 : parent.height - height; width: parent.width; height: 8; color: handler.isNear ? Theme.own : Theme.opponent }
 
-                Label {
-                    id: reason
-                    objectName: "Choice Reason Title"
-                    x: 100; y: captions.isNear ? 30 : 1180
-                    width: 1100; height: 110
-                    title: true
-                    size: 58
-                    color: Theme.gold
-                }
-                PictureView {
-                    id: originPicture
-                    x: (parent.width + origin.width - width) / 2
-                    y: reason.y + 112
-                    width: 55; height: 77
+                Item {
+                    readonly property real inset: 16 + (handler.rowReach - 7.8) * 40
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: handler.isNear ? inset : parent.height - height - inset
+                    width: reason.width + (originPicture.active ? origin.width + 100 : 0); height: 110
+                    scale: Math.min(1, 1120 / Math.max(1, width))
 
                     Label {
-                        id: origin
-                        objectName: "Choice Origin Title"
-                        anchors { right: parent.left; rightMargin: 18; verticalCenter: parent.verticalCenter }
-                        size: 46
+                        id: reason
+                        objectName: "Choice Reason Title"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        title: true
+                        size: 54
+                        color: Theme.gold
+                    }
+                    PictureView {
+                        id: originPicture
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 55; height: 77
+
+                        Label {
+                            id: origin
+                            objectName: "Choice Origin Title"
+                            anchors { left: parent.right; leftMargin: 18; verticalCenter: parent.verticalCenter }
+                            size: 46
+                        }
                     }
                 }
             }
@@ -91,7 +101,9 @@ ChoicesHandlerBase {
         CardChoicesController {
             id: cards
             objectName: "Card Choices"
-            choiceScale: 1.4
+            localPosition: handler.rowShift
+            choiceScale: 1.35
+            incrementValue: 2.85
             options: [card1, card2, card3]
             choiceCards: [card1.card, card2.card, card3.card]
 
@@ -103,21 +115,23 @@ ChoicesHandlerBase {
         GeneralChoicesController {
             id: categories
             objectName: "General Choices"
+            localPosition: handler.rowShift
+            choiceScale: 0.95
             options: [category1, category2, category3]
             generalChoices: [category1.look, category2.look, category3.look]
             infoCard: large
             backSprites: ["cardparts/pattern_Default", "cosmetics/CARDBACK__DEFAULT0_opponent"]
 
-            CategoryOption { id: category1; objectName: "CategoryOption1"; localPosition: "3,0,0"; uniformScale: 0 }
+            CategoryOption { id: category1; objectName: "CategoryOption1"; localPosition: "2.9,0,0"; uniformScale: 0 }
             CategoryOption { id: category2; objectName: "CategoryOption2" }
-            CategoryOption { id: category3; objectName: "CategoryOption3"; localPosition: "-3,0,0" }
+            CategoryOption { id: category3; objectName: "CategoryOption3"; localPosition: "-2.9,0,0" }
 
             GeneralChoice {
                 id: large
                 objectName: "InfoCard"
                 active: false
                 hasInfoButton: false
-                localPosition: "0,2.6,0"
+                localPosition: "0,4.2,0"
                 uniformScale: 2.2
                 sharpness: 3
                 sortingGroup: true

@@ -27,17 +27,22 @@ GeneralChoiceBase {
         PictureView { id: front; objectName: "Front Sprite"; x: 25; y: 42; width: 230; height: 230; sharpness: choice.sharpness }
         Rectangle { anchors.fill: name; anchors.margins: -6; radius: 18; color: Theme.ink }
         Label { id: name; objectName: "Choice Text"; x: 22; y: 288; width: 236; height: 82; size: 40 }
+    }
 
-        // Clear of the card, so that a finger that means to pick does not land on it.
+    // On a corner, where a finger that means to pick does not land.
+    Flat {
+        localPosition: "-1,1.62,0"
+        width: 130; height: 130
+        side: Flat.Front
+        sortingOrder: 1
+
         InfoButton {
             id: info
             objectName: "InfoButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.top
-            width: 140; height: 130
+            anchors.fill: parent
 
-            Pill { anchors.centerIn: symbol; width: 84; height: 84 }
-            PictureView { id: symbol; x: 44; y: 50; width: 52; height: 52; picture: "icons/info" }
+            Pill { anchors.centerIn: parent; width: 84; height: 84; border.color: Theme.gold }
+            PictureView { anchors.centerIn: parent; width: 52; height: 52; picture: "icons/info" }
         }
     }
 }

@@ -79,6 +79,23 @@ TEST_F(BoardTest, ACardIsPlayedOnlyByCarryingAPlayableOneToTheField) {
   EXPECT_EQ(dropped, 1);
 }
 
+TEST_F(BoardTest, ASlowTapOnTheTopOfACardDoesNotPlayItOnTheShortestScreen) {
+  stage.Window().resize(540, 960);
+  Deal(kOwn, {A1});
+  int dropped = 0;
+  Count(GameCardInteractable::PlayerCardChoice, dropped);
+  view.PlayPhase();
+
+  GameActionCardBehaviour& card = *own.HandCards()[0];
+  player.Press(Camera::Main()->WorldToScreen(card.ToWorld({0, 1.35f, 0})).XY());
+  player.Wait(500ms);
+  player.Release();
+  player.Wait(600ms);
+  EXPECT_EQ(dropped, 0);
+  Carry(card, own.GetFieldPosition(kPlayedSlot) - Vec3{0, 1.7f, 0});
+  EXPECT_EQ(dropped, 1);
+}
+
 TEST_F(BoardTest, ATapAnywhereOnAFaceUpCardExplainsItUntilAPhaseLocksTheBoard) {
   Deal(kOwn, {A2});
   Deal(kOpponent, {A1});

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "foundation/MasterManagerSO.h"
 #include "rules/CardSO.h"
 #include "rules/Question.h"
@@ -29,7 +31,10 @@ void ScoreBoardAvatar::AnimateInAvatar() {
 }
 
 std::string_view ScoreBoardUI::Outcome(const ShowAndUpdateScoreRequest& request) const {
-  if (request.winnerId == kNone) return "محدش كسب السؤال";
+  if (request.winnerId == kNone) {
+    const bool wasCancelled = std::ranges::count(request.answers, kCorrectAnswer) > 0;
+    return wasCancelled ? "الإجابة الصح اتلغت، ومحدش كسب" : "محدش كسب السؤال";
+  }
   const bool won = request.winnerId == _mainPlayerId;
   if (request.answers[OtherPlayer(request.winnerId)] == kCorrectAnswer) {
     return won ? "الاتنين صح، والسؤال اتحسب ليك" : "الاتنين صح، والسؤال اتحسب لمنافسك";

@@ -62,6 +62,19 @@ TEST_F(DailyGift, TheCalendarOpensWhenADayFallsDueAndStartsOverWhenTheStreakLaps
   EXPECT_EQ(server.CountRequests("ResetPlayerStatus"), 1);
 }
 
+TEST_F(DailyGift, ADayThatFallsDueUnderTheOpenCalendarIsOfferedOnce) {
+  Claim(1);
+  Relaunch(24h - 20s);
+  WaitForHome();
+  player.Tap("DailyRewardsButton");
+  player.WaitFor("Day2/SelectedGlow");
+  player.Tap("Day2/DayBadge");
+  TakePopup();
+  player.Tap("ExitPanelButton");
+  player.Wait(2s);
+  EXPECT_FALSE(player.Sees("DailyRewardUIManager"));
+}
+
 TEST_F(DailyGift, AClockThatRunsDaysAheadAsksForOneReset) {
   WaitForHome();
   DailyRewardStatus lapsed = *Await(DailyRewardsManager::FetchStatus());
@@ -140,6 +153,28 @@ TEST_F(Season, ShowsTheStandingsAndPaysItsPrizeOnce) {
   WaitForHome();
   EXPECT_EQ(Balance("COIN"), "1500");
   EXPECT_EQ(server.CountRequests("CheckLeaderboardReward"), 1);
+}
+
+TEST_F(Season, APrizeIsOfferedOnceAcrossAFailedClaimAndAReloadOfHome) {
+  StartAtHome();
+  Score("wins_bucket", PlayerId(), 1);
+  Relaunch(std::chrono::days(7));
+  player.Aim("PopupButton0");
+  player.Wait(2s);
+
+  ExpectError("Cannot connect");
+  server.FailNext("purchases", TestServer::Fault::Unreachable);
+  TakePopup();
+  TakePopup();
+  PopupManager::Instance().MainPopupInvoker().UnexpectedErrorPopup();
+  player.Wait(1s);
+  TakePopup();
+  player.Wait(3s);
+
+  EXPECT_THAT(TakePopup(), HasSubstr("المركز الأول"));
+  player.Wait(2s);
+  EXPECT_FALSE(player.Sees("PopupButton0"));
+  EXPECT_EQ(Balance("COIN"), "2000");
 }
 
 TEST_F(Season, AnEventMatchCountsOnTheEventsOwnBoards) {

@@ -1,3 +1,4 @@
+#include "economy/shop/ShopManager.h"
 #include "tests/journeys/Regular.h"
 
 namespace marma::testing {
@@ -55,6 +56,10 @@ TEST_F(Shop, AStorePurchaseCanBeCancelledAndShowsEachOfItsGifts) {
   EXPECT_EQ(Balance("GEM"), "180");
   EXPECT_EQ(Balance("COIN"), "2500");
   EXPECT_EQ(server.CountRequests("/receipts"), 1);
+
+  // An older order that arrives now is not dressed in this offer's gifts.
+  ShopManager::IAPManager().IAP_Purchase_Successfull.Raise("GEMS_SMALL_MONEY");
+  EXPECT_THAT(TakePopup(), HasSubstr("الشرا تم بنجاح"));
 }
 
 TEST_F(Shop, AStorePurchaseThatAKillInterruptsIsGrantedExactlyOnce) {

@@ -19,6 +19,11 @@ constexpr auto kRankIcon = R"(<sprite="Leaderboard" index=0>)";
 constexpr auto kGlobalIcon = R"(<sprite="Leaderboard" index=1>)";
 constexpr auto kBucketIcon = R"(<sprite="Leaderboard" index=3>)";
 
+/// The popup of each prize, by token and season. A popup outlives the home scene, which offers the prize at every load.
+struct PrizeOffers {
+  std::map<std::pair<std::string, std::string>, PopupHandle> popups;
+};
+
 std::string GeneratePopupText(const TokenDetails& token) {
   const LeaderboardDataSo& data = MasterManagerSO::LeaderboardDataSo();
   const bool isGlobal = token.leaderboardId.ends_with("global");
@@ -112,7 +117,8 @@ void LeaderboardRewardsManager::ShowLeaderboardReward(const TokenDetails& token)
   const auto amount = EconomyManager::GetVirtualPurchaseRewardPrice(purchaseId, "COIN");
   if (!amount) return;
 
-  PopupHandle request = InitRewardPopup(*amount, token);
+  PopupHandle& request = PerRun<PrizeOffers>().popups[{token.tokenId, token.leaderboardVersion}];
+  if (!request) request = InitRewardPopup(*amount, token);
   const PopupAction redeem = [purchaseId, popup = std::weak_ptr(request)] {
     AppLifetime().Spawn(GetReward(purchaseId, popup.lock()));
   };

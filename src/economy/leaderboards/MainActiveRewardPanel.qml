@@ -34,8 +34,9 @@ MainActiveRewardPanelBase {
             CategoryDetails { id: league; objectName: "LeagueCategory" }
             Label { id: rank; objectName: "RankText"; width: 880; height: 140; title: true; size: Theme.titleSize }
             Label { text: "لو فضلت مكانك لآخر الأسبوع هتاخد"; size: 44; color: Theme.muted }
-            PictureView { width: 330; height: 330; picture: "icons/coins_3" }
+            PictureView { width: 270; height: 270; picture: "icons/coins_3" }
             Label { id: amount; objectName: "RewardAmount"; height: 140; size: 96; color: Theme.gold }
+            Label { text: "بشرط تكسب ماتش واحد على الأقل"; size: Theme.smallSize; color: Theme.muted }
             Button { id: close; objectName: "CloseButton"; text: "تمام" }
         }
     }

@@ -69,7 +69,7 @@ Task<std::optional<DailyRewardStatus>> DailyRewardsManager::FetchStatus() {
 
 Task<bool> DailyRewardsManager::CheckIfNextRewardAvailable() {
   if (!_status) _status = co_await FetchStatus();
-  co_return _status&& Clock::UtcNow() >= _status->NextRewardTime();
+  co_return _status.has_value() && Clock::UtcNow() >= _status->NextRewardTime();
 }
 
 void DailyRewardsManager::OnEnabled() {
@@ -133,7 +133,10 @@ void DailyRewardsManager::StartResetTime() {
 }
 
 void DailyRewardsManager::OpenPanel() const {
-  UIManager::Instance()->OpenNonOverlayPanel(FromQt(_dailyRewardsUI), {{kStatusArgument, *_status}});
+  const std::string name = FromQt(_dailyRewardsUI);
+  // An open calendar redraws itself. Queued, it would come back after the claim with the status from before it.
+  if (UIManager::Instance()->Find(name)->IsActive()) return;
+  UIManager::Instance()->OpenNonOverlayPanel(name, {{kStatusArgument, *_status}});
 }
 
 void DailyRewardsChecker::OnEnabled() {

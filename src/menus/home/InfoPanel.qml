@@ -63,7 +63,7 @@ UIPanel {
                 }
             }
         }
-        Label { y: 1366; width: parent.width; text: "اسحب لليمين عشان تكمّل"; size: Theme.smallSize; color: Theme.muted; bold: false }
+        Label { y: 1366; width: parent.width; text: "اسحب عشان تقلّب الصفحات"; size: Theme.smallSize; color: Theme.muted; bold: false }
     }
 
     PaginatedScrollAnalytics { paginatedScrollController: pager; panelId: panel.objectName + "Pages" }

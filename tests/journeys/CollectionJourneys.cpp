@@ -1,10 +1,7 @@
-#include <QProcess>
-
 #include "menus/packs/PackOpeningAnimation.h"
-#include "server/http/HttpServer.h"
 #include "shell/navigation/UIManager.h"
 #include "tests/journeys/Collector.h"
-#include "tests/netmatch/device/Script.h"
+#include "tests/journeys/Friend.h"
 #include "tests/support/match/MatchDriver.h"
 
 namespace marma::testing {
@@ -223,27 +220,9 @@ TEST_F(CollectionJourney, ACosmeticIsBoughtEquippedAndSeenByTheOpponent) {
   player.Tap("SaveButton");
   me.Save();
 
-  for (const char* button :
-       {"BackButton", "PlayTab", "FriendButton", "CustomCreateButton", "CreateButton", "Copy_Button"}) {
-    player.Tap(button);
-  }
-  // A second game joins by the code, and says what it sees.
-  const server::HttpServer http({"127.0.0.1", 0},
-                                [&](const auto& request) { return server.Backend().Handle(request); });
-  const TemporaryFolder profile;
-  QProcess opponent;
-  opponent.start(ToQt((InstallFolder() / "bin/netmatch_device").string()),
-                 {ToQt(fmt::format("http://127.0.0.1:{0}", http.Port())), ToQt(profile.Path().string()),
-                  ToQt(ToJson(Script{Road::Join, Phone().clipboard}))});
-  const ScopeExit quit([&] {
-    opponent.kill();
-    opponent.waitForFinished();
-  });
-  player.pace = kLobbyPace;
-  player.patience = 120s;
-  QByteArray said;
-  player.WaitUntil([&] { return (said += opponent.readAll()).contains("rival "); }, "the opponent's first turn");
-  EXPECT_THAT(said.toStdString(), HasSubstr("rival cosmetics/AVATAR_FULLAVATAR__CURLY"));
+  for (const char* button : {"BackButton", "PlayTab"}) player.Tap(button);
+  Friend opponent(player, server, Register(Friend::kName));
+  EXPECT_EQ(opponent.Tells("avatar"), "cosmetics/AVATAR_FULLAVATAR__CURLY");
 }
 
 TEST_F(CollectionJourney, EmotesBallAndStadiumAreEquippedAndBroughtToTheNextMatch) {

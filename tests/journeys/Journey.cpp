@@ -2,12 +2,20 @@
 
 #include "economy/EconomyManager.h"
 #include "foundation/SoundManager.h"
-#include "matchview/tutorial/TutorialConfigList.h"
-#include "platform/device/Preferences.h"
 #include "server/store/Balances.h"
 #include "server/store/Progress.h"
+#include "tests/journeys/Veteran.h"
+#include "tests/journeys/friend/Line.h"
 
 namespace marma::testing {
+
+Journey::Journey(const std::function<void(server::Options&)>& adjust)
+    : server([&](server::Options& options) {
+        options.relay.disconnectTimeout = options.relay.idleLimit = kLongestStall;
+        if (adjust) adjust(options);
+      }) {
+  Launch({});
+}
 
 void Journey::Launch(const RunSettings& settings) {
   _game.emplace(settings, server);
@@ -22,21 +30,23 @@ void Journey::Relaunch(std::chrono::milliseconds later) {
   Launch(next);
 }
 
-void Journey::SkipFirstRun() {
+TestPlayer Journey::Register(const std::string& name) {
   const TestPlayer account = server.NewPlayer();
   account.Call("Module_Collection", "InitializeNewPlayer", Json::Object({{"playerId", account.id}}));
-  account.Ok("PUT", "/v1/auth/name", Json::Object({{"name", kPlayerName}}));
+  account.Ok("PUT", "/v1/auth/name", Json::Object({{"name", name}}));
   account.Call("Module_Collection", "StarterBundleV2",
                Json::Object({{"purchaseId", "STARTER_ATTACKING"}, {"avatar", "AVATAR_FULLAVATAR__DEFAULT0"}}));
-  server.SignInAtNextStart(account);
-  Preferences::SetInt("DataSaved", 1);
-  const auto& tutorials = MasterManagerSO::TutorialConfigList();
-  tutorials.CompleteTutorial(tutorials.tutorialMatches - 1);
-  if (wantsDuePanels) return;
+  if (!wantsDuePanels) {
+    const server::progress::Streak notDue{.lastClaim = server.Now() + std::chrono::days(1000)};
+    server.Transact([&](server::Transaction& db) { server::progress::Save(db, account.id, notDue); });
+  }
+  return account;
+}
 
-  const server::progress::Streak notDue{.lastClaim = server.Now() + std::chrono::days(1000)};
-  server.Transact([&](server::Transaction& db) { server::progress::Save(db, account.id, notDue); });
-  Preferences::SetFloat("LastDayObjectivesShow", std::numeric_limits<float>::max());
+void Journey::SkipFirstRun() {
+  server.SignInAtNextStart(Register(kPlayerName));
+  veteran::SkipFirstRun();
+  if (!wantsDuePanels) veteran::PutOffTheObjectives();
 }
 
 void Journey::WaitForHome() {

@@ -14,8 +14,10 @@ class Journey : public Test {
  protected:
   static constexpr auto kPlayerName = "صقر_النيل";
 
-  explicit Journey(const std::function<void(server::Options&)>& adjust = {}) : server(adjust) { Launch({}); }
+  explicit Journey(const std::function<void(server::Options&)>& adjust = {});
 
+  /// An account on the server that has been through the first-run screens.
+  TestPlayer Register(const std::string& name);
   /// Makes this a player who has been through the first-run screens and the tutorial, without playing them. Call it
   /// before any frame.
   void SkipFirstRun();

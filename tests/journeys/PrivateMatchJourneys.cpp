@@ -1,4 +1,6 @@
+#include "tests/journeys/Friend.h"
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/friend/Moves.h"
 
 namespace marma::testing {
 namespace {
@@ -29,6 +31,35 @@ TEST_F(Tour, InvitingAFriend) {
 
   player.Tap("BackButton");
   player.Tap("HomeButton");
+  WaitForHome();
+}
+
+TEST_F(Journey, TwoFriendsPlayEachOtherExchangeEmotesAndReadMirroredResults) {
+  StartAtHome();
+  Friend guest(player, server, Register(Friend::kName));
+  guest.Tells("avatar");
+
+  const Picture greeting = SendEmote(player, "Emote1");
+  const Picture answer = WatchTheOpponentsEmote(player);
+  EXPECT_EQ(guest.Tells("emote seen"), greeting);
+  EXPECT_EQ(guest.Tells("emote sent"), answer);
+  EXPECT_NE(greeting, answer);
+
+  const ResultSheet mine = PlayToTheResult(player, /*knowledge=*/1);
+  const auto theirs = guest.Tells<ResultSheet>("result");
+  SCOPED_TRACE(ToJson(mine) + " against " + ToJson(theirs));
+  EXPECT_THAT(std::pair(mine.outcome, theirs.outcome),
+              AnyOf(Pair("Win", "Lose"), Pair("Lose", "Win"), Pair("Draw", "Draw")));
+  EXPECT_EQ(mine.outcome == "Win", mine.own.total > mine.opponent.total);
+  EXPECT_TRUE(mine.own == theirs.opponent && mine.opponent == theirs.own);
+  EXPECT_THAT(mine.own, FieldsAre(kPlayerName, _, SizeIs(7)));
+  EXPECT_THAT(theirs.own, FieldsAre(Friend::kName, _, SizeIs(7)));
+
+  // One leaves while the other still reads the result, and that is no walkover.
+  guest.Tells<bool>("home");
+  player.Wait(1s);
+  EXPECT_FALSE(player.Sees("PopupButton0"));
+  player.Tap("MatchResultScreen/ContinueButton");
   WaitForHome();
 }
 

@@ -38,8 +38,6 @@ void Play(const Script& script) {
   if (script.road == Road::Join) game.Finish(game.Home().JoinCustomMatch(script.code, 0));
 
   player.WaitUntil([&] { return game.View() && game.View()->round > 0; }, "the match");
-  const PlayerMatchData& rival = game.View()->PlayersMatchData()[1 - game.View()->MainPlayerId()];
-  Report("rival", rival.GenerateCosmeticsSpriteData(false).avatarFullAvatar.sprite);
   player.pace = kMatchPace;
   game.View()->answer = {1, 0.2f};
   if (script.concedes) {

@@ -58,8 +58,14 @@ void MatchDriver::Play(GameActionCardBehaviour& card) {
 bool MatchDriver::TryAnswer() {
   QuestionUI& question = *FindNode<QuestionUI>();
   if (!question.Timer().IsRunning() || question.SelectedAnswer() != QuestionUI::kWaiting) return false;
-  if (_random.Value() < knowledge) return TryTap(&question.GetCorrectAnswerButton(), Move::Answer);
-  return TryTap(&ExtensionMethods::GetRandomItem(question.AnswerButtons(), _random)->MyButton(), Move::Answer);
+  Button& answer = _random.Value() < knowledge
+                       ? question.GetCorrectAnswerButton()
+                       : ExtensionMethods::GetRandomItem(question.AnswerButtons(), _random)->MyButton();
+  if (!StaysInReach(&answer)) return false;
+  beforeMove(Move::Answer);
+  // The opponent may win the question in any frame, so this tap does not wait for its button.
+  _player.TapAt(answer.Position().XY());
+  return true;
 }
 
 bool MatchDriver::TryPick() {
@@ -70,11 +76,15 @@ bool MatchDriver::TryPick() {
   return TryTap(option.Find<Collider>("Touch"), isCard ? Move::PickCard : Move::PickCategory);
 }
 
-bool MatchDriver::TryTap(const Target& target, Move move) {
+bool MatchDriver::StaysInReach(const Target& target) {
   if (!_player.CanTap(target)) return false;
   // What is still sliding in would not take the tap.
   _player.Wait(kReactionTime * 2);
-  if (!_player.CanTap(target)) return false;
+  return _player.CanTap(target);
+}
+
+bool MatchDriver::TryTap(const Target& target, Move move) {
+  if (!StaysInReach(target)) return false;
   beforeMove(move);
   _player.Tap(target);
   return true;

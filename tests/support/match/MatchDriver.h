@@ -35,6 +35,7 @@ class MatchDriver {
  private:
   bool TryAnswer();
   bool TryPick();
+  bool StaysInReach(const Target& target);
   bool TryTap(const Target& target, Move move);
 
   Player& _player;

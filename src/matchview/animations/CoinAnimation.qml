@@ -11,7 +11,7 @@ CoinAnimationBase {
     sortingOrder: 20
     flipDuration: 0.1
 
-    Sprite { objectName: "Tails"; picture: "icons/toss_tails"; width: 350; height: 350; pixelsPerUnit: 55; side: Flat.Front }
+    Sprite { objectName: "Tails"; picture: "icons/toss_tails"; width: 350; height: 350; pixelsPerUnit: 55; sharpness: 2; side: Flat.Front }
     // The coin turns head over heels, so its other face is struck upside down.
     Sprite {
         objectName: "Heads"
@@ -19,6 +19,7 @@ CoinAnimationBase {
         width: 350
         height: 350
         pixelsPerUnit: 55
+        sharpness: 2
         side: Flat.Back
         localRotation: "0,0,180"
     }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include "platform/core/Log.h"
 #include "platform/scene/Convert.h"
@@ -11,7 +12,7 @@
 namespace marma {
 namespace {
 
-constexpr qsizetype kCacheBytes = 192 << 20;
+constexpr qsizetype kCacheBytes = 24 << 20;
 constexpr QSize kMissingSize{128, 128};
 
 QString FileOf(const QString& picture) {
@@ -22,6 +23,16 @@ QString FileOf(const QString& picture) {
 QSize Cover(QSize natural, QSize requested) {
   const QSize wanted = requested.expandedTo({0, 0});
   return wanted.isNull() ? natural : natural.scaled(wanted, Qt::KeepAspectRatioByExpanding).expandedTo({1, 1});
+}
+
+/// Most drawings state their size in their first tag, which spares reading the rest.
+QSize DrawnSize(const QString& path) {
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  QXmlStreamReader drawing(&file);
+  drawing.readNextStartElement();
+  const QSize stated(drawing.attributes().value("width").toInt(), drawing.attributes().value("height").toInt());
+  return stated.isEmpty() ? QSvgRenderer(path).defaultSize() : stated;
 }
 
 PictureProvider& Provider() {
@@ -59,7 +70,7 @@ QSize PictureProvider::NaturalSize(const QString& picture) {
   QSize& size = _naturalSizes[picture];
   if (size.isValid()) return size;
   if (QFile::exists(FileOf(picture))) {
-    size = QSvgRenderer(FileOf(picture)).defaultSize();
+    size = DrawnSize(FileOf(picture));
   } else if (_paints) {
     Log::Error("There is no picture {0}", FromQt(picture));
   }

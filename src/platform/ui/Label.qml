@@ -15,6 +15,8 @@ LabelBase {
     property color shadow: "transparent"
 
     readonly property bool pictured: picturedLines.length > 0
+    // True from the first time the label is visible: a scene's closed screens cost no typesetting when it loads.
+    property bool needed: false
 
     function placed(room: real, size: real, alignment: int): real {
         if (alignment === Text.AlignLeft || alignment === Text.AlignTop)
@@ -26,8 +28,11 @@ LabelBase {
     implicitWidth: pictured ? pictures.implicitWidth : words.implicitWidth
     implicitHeight: pictured ? pictures.implicitHeight : words.blockHeight
 
+    onVisibleChanged: if (visible) needed = true
+    Component.onCompleted: if (visible) needed = true
+
     Loader {
-        active: label.shadow.a > 0 && !label.pictured
+        active: label.needed && label.shadow.a > 0 && !label.pictured
         y: words.y + Math.max(3, label.size * 0.07)
         sourceComponent: Words { owner: label; color: label.shadow }
     }

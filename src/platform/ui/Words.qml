@@ -5,7 +5,7 @@ import Marma.Ui
 Text {
     required property var owner
 
-    text: owner.pictured ? "" : owner.directedText
+    text: owner.pictured || !owner.needed ? "" : owner.directedText
     textFormat: Text.PlainText
     color: owner.color
     font.family: owner.title ? Theme.titleFont : Theme.textFont

@@ -15,17 +15,12 @@ Flat {
     height: 1140
     sortingOrder: -10
 
-    Item {
+    PictureView {
+        id: picture
         anchors.fill: parent
-        clip: true
-
-        PictureView {
-            id: picture
-            y: half.near ? -1140 : 0
-            width: 1200
-            height: 2280
-            picture: "cosmetics/STADIUM_PLAYGROUND__DEFAULT0"
-            sharpness: 1.05
-        }
+        fit: Image.PreserveAspectCrop
+        verticalAlign: half.near ? Image.AlignBottom : Image.AlignTop
+        picture: "cosmetics/STADIUM_PLAYGROUND__DEFAULT0"
+        sharpness: 1.05
     }
 }

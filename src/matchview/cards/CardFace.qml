@@ -38,7 +38,7 @@ CardFaceBase {
         layer.textureSize: face.burningSize
         layer.mipmap: false
 
-        PictureView { id: pattern; objectName: "Pattern"; anchors.fill: parent; sharpness: face.sharpness }
+        PictureView { id: pattern; objectName: "Pattern"; anchors.fill: parent; sharpness: face.sharpness; antialiasing: true }
     }
     PictureView {
         id: portrait
@@ -50,7 +50,7 @@ CardFaceBase {
         sharpness: face.sharpness
     }
     PictureView { id: box; objectName: "Description"; anchors.fill: parent; sharpness: face.sharpness }
-    PictureView { id: badge; objectName: "Badge"; anchors.fill: parent; sharpness: face.sharpness }
+    PictureView { id: badge; objectName: "Badge"; anchors.fill: parent; sharpness: face.sharpness; antialiasing: true }
     PictureView { id: icon; objectName: "Icon"; x: 340; y: 530; width: 100; height: 100; sharpness: face.sharpness }
     Label { id: title; objectName: "Title"; x: 54; y: 394; width: 392; height: 90; title: true; size: 49 }
     Label {

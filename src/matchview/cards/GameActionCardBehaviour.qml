@@ -84,7 +84,13 @@ GameActionCardBehaviourBase {
             pixelsPerUnit: 250 * 9
             side: Flat.Back
 
-            PictureView { id: back; objectName: "Back_Sprite"; anchors.fill: parent; sharpness: 0.8 * card.sharpness }
+            PictureView {
+                id: back
+                objectName: "Back_Sprite"
+                anchors.fill: parent
+                sharpness: 0.8 * card.sharpness
+                antialiasing: true
+            }
         }
     }
     GameCardInteractable { id: interactable; width: 200; height: 280 }

@@ -3,7 +3,6 @@
 #include <QAbstractAnimation>
 #include <QDirIterator>
 #include <QFont>
-#include <QSurfaceFormat>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -14,7 +13,6 @@ namespace marma {
 namespace {
 
 constexpr auto kModulesFolder = ":/qml";
-constexpr int kSamplesPerPixel = 4;
 
 QtHost* currentHost = nullptr;
 
@@ -34,10 +32,7 @@ std::unique_ptr<QGuiApplication> MakeApplication(QtHost::Drawing drawing) {
   qputenv("QML_DISABLE_DISK_CACHE", "1");
   if (drawing == QtHost::Drawing::Off) qputenv("QT_QPA_PLATFORM", "offscreen");
 
-  QSurfaceFormat format;
-  format.setSamples(kSamplesPerPixel);
-  QSurfaceFormat::setDefaultFormat(format);
-  // Rounded corners smooth their own edges too: not every driver grants the samples.
+  // Shapes and pictures smooth their own edges: multisampling triples the cost of a frame with no graphics card.
   qputenv("QSG_ANTIALIASING_METHOD", "vertex");
 
   static char name[] = "marma";
@@ -91,6 +86,7 @@ QtHost::QtHost(Drawing drawing) : _drawing(drawing) {
 }
 
 QtHost::~QtHost() {
+  _compiledAhead.clear();
   qDeleteAll(_templates);
   _engine.reset();
   _animations.reset();
@@ -117,6 +113,13 @@ QQmlComponent& QtHost::Template(const QString& name) {
   QQmlComponent*& component = _templates[name];
   if (!component) component = new QQmlComponent(_engine.get(), _templateFiles[name]);
   return *component;
+}
+
+void QtHost::CompileTemplatesAhead() {
+  if (!_compiledAhead.empty()) return;
+  for (const QUrl& file : std::as_const(_templateFiles)) {
+    _compiledAhead.push_back(std::make_unique<QQmlComponent>(_engine.get(), file, QQmlComponent::Asynchronous));
+  }
 }
 
 void QtHost::AdvanceAnimations(Seconds delta) {

@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Clock.h"
 
@@ -26,6 +27,8 @@ class QtHost {
   bool IsDrawing() const { return _drawing == Drawing::On; }
   QQmlEngine& Engine() { return *_engine; }
   QQmlComponent& Template(const QString& name);
+  /// Compiles every template on another thread, so that none has to be compiled when it is first wanted.
+  void CompileTemplatesAhead();
   /// Moves Qt's animations and timers on by one frame.
   void AdvanceAnimations(Seconds delta);
 
@@ -38,6 +41,7 @@ class QtHost {
   std::unique_ptr<QQmlEngine> _engine;
   QHash<QString, QUrl> _templateFiles;
   QHash<QString, QQmlComponent*> _templates;
+  std::vector<std::unique_ptr<QQmlComponent>> _compiledAhead;
 };
 
 }  // namespace marma

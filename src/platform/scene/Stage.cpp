@@ -141,6 +141,8 @@ int Stage::Run() {
     Runtime::Current().Tick(std::min(delta, kLongestFrame));
     KeepCalendarTrue();
   });
+  // Not before the first scene is up, which would have to wait its turn.
+  Scenes::Loaded().Subscribe(*this, [](const SceneInfo&) { QtHost::Current().CompileTemplatesAhead(); });
   frames.start(_frameInterval);
   _window->update();
   return QGuiApplication::exec();

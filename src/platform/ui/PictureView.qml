@@ -7,6 +7,7 @@ PictureViewBase {
 
     // Image.PreserveAspectFit, Image.PreserveAspectCrop or Image.Stretch.
     property alias fit: image.fillMode
+    property alias verticalAlign: image.verticalAlignment
     property alias mirror: image.mirror
     // Raise it for a picture that is scaled up a lot.
     property real sharpness: 1.5
@@ -26,6 +27,7 @@ PictureViewBase {
 
         anchors.fill: parent
         visible: !view.shaded
+        antialiasing: view.antialiasing
         fillMode: Image.PreserveAspectFit
         source: view.needed && zoom > 0 ? Pictures.url(view.picture) : ""
         // In steps, so that a picture that is being resized is not painted anew for every frame.

@@ -7,6 +7,7 @@
 #include "menus/collection/CollectionScreens.h"
 #include "menus/packs/PackOpeningAnimation.h"
 #include "netmatch/ServerMatchManager.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Scenes.h"
 #include "shell/ButtonClickSound.h"
 #include "shell/SceneTransitionManager.h"
@@ -25,9 +26,16 @@ void PlayHomeMusic() {
   SoundManager::Instance().Play_Music(Sounds::Sound_Home_Music);
 }
 
+/// Opening the sound device is slow. Once the splash's first wait has begun, that time costs the player nothing.
+Task<> PlayMusicOverSplash() {
+  co_await NextFrame();
+  co_await NextFrame();
+  PlayHomeMusic();
+}
+
 void ConnectMusic(const Lifetime& owner) {
   Scenes::Loaded().Subscribe(owner, [](const SceneInfo& scene) {
-    if (scene.index == SceneTransitionManager::kBootScene) PlayHomeMusic();
+    if (scene.index == SceneTransitionManager::kBootScene) Scenes::Root()->Spawn(PlayMusicOverSplash());
   });
   SceneTransitionManager::OnHomeLoaded().Subscribe(owner, PlayHomeMusic);
   ServerMatchManager::OnGameStarted().Subscribe(owner,

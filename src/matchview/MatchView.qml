@@ -46,6 +46,7 @@ MatchWorldView {
         zSpacing: 0.03
     }
 
+    ShaderWarmUp {}
     Rectangle { anchors.fill: parent; color: Theme.ink }
     World {
         anchors.fill: parent
@@ -91,8 +92,8 @@ MatchWorldView {
             localRotation: "-104,0,0"
             active: camera.localRotation.x !== 0
 
-            Sprite { id: ownFans; picture: "moments/celebrate_own"; pixelsPerUnit: 30; localPosition: "-5,0,0" }
-            Sprite { id: opponentFans; picture: "moments/celebrate_opponent"; pixelsPerUnit: 30; localPosition: "5,0,0" }
+            Sprite { id: ownFans; picture: "moments/celebrate_own"; pixelsPerUnit: 30; sharpness: 3; localPosition: "-5,0,0" }
+            Sprite { id: opponentFans; picture: "moments/celebrate_opponent"; pixelsPerUnit: 30; sharpness: 3; localPosition: "5,0,0" }
         }
         CameraTweening { camera: camera; fans1: ownFans; fans2: opponentFans }
     }

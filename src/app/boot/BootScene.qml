@@ -12,6 +12,8 @@ BootLoader {
     versionText: version
     tasksText: ["بنجهّز الملعب", "بنولّع الكشافات", "اللعيبة بتسخّن", "الحكم هيصفّر"]
 
+    GlyphWarmUp {}
+
     SplashScreen {}
 
     FadeGroup {

@@ -5,6 +5,7 @@
 
 #include "platform/scene/QtHost.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
 #include "tests/support/match/LocalMatch.h"
 #include "tests/support/match/MatchDriver.h"
 
@@ -38,27 +39,46 @@ void Report(std::string_view what, std::vector<Milliseconds> times) {
              times[times.size() / 2].count(), times[times.size() * 99 / 100].count(), times.back().count());
 }
 
+/// Lays the frame out, draws it and puts it on the display, as the running game does.
+void Show(QWindow& window) {
+  QExposeEvent uncovered(QRect({}, window.size()));
+  QCoreApplication::sendEvent(&window, &uncovered);
+}
+
+/// What the game does while its splash screen shows.
+void PassTheSplash(Stage& stage) {
+  QtHost::Current().CompileTemplatesAhead();
+  Node* warmUp = Instantiate("GlyphWarmUp");
+  Player player;
+  for (const Seconds end = Clock::Now() + 1s; Clock::Now() < end; player.Step()) Show(stage.Window());
+  warmUp->Destroy();
+}
+
 TEST(MatchBench, AWholeMatch) {
   const VirtualDisplay display;
   QtHost host(QtHost::Drawing::On);
   Runtime runtime;
+  Stopwatch::time_point frameStart;
+  runtime.FrameStarted.Subscribe(AppLifetime(), [&] { frameStart = Stopwatch::now(); });
   Stage stage({540, 1168});
+  PassTheSplash(stage);
   const auto deck = DeckOf("T1 A2 T2 K1 T3 A7 T4 K5 T5 A6 T6 K8 T7 A3 T8 K10");
   LocalMatch match(0, {deck, {deck.rbegin(), deck.rend()}});
   // The scene is loaded, and first drawn, behind the versus curtain.
-  stage.Grab();
+  Show(stage.Window());
 
   std::vector<Milliseconds> ownCode;
   std::vector<Milliseconds> drawn;
-  Stopwatch::time_point frameStart;
-  runtime.FrameStarted.Subscribe(match, [&] { frameStart = Stopwatch::now(); });
+  // Our part of a frame ends when the layouts and the board's projection have run.
+  const auto laidOut = QObject::connect(&stage.Window(), &QQuickWindow::afterAnimating,
+                                        [&] { ownCode.emplace_back(Stopwatch::now() - frameStart); });
   runtime.Cleanup.Subscribe(match, [&] {
-    ownCode.emplace_back(Stopwatch::now() - frameStart);
-    stage.Grab();
+    Show(stage.Window());
     drawn.emplace_back(Stopwatch::now() - frameStart);
   });
   Player player;
   MatchDriver(player).PlayUntil([&] { return match.IsOver(); });
+  QObject::disconnect(laidOut);
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -55,7 +55,7 @@ endfunction()
 
 # The compiler spends seconds on Qt's and the standard library's templates before it reaches a line of ours, so
 # neighbouring files are compiled together. The price: two files of a folder cannot use the same private name.
-# (CMake's own unity builds mix folders and write absolute paths, both of which defeat ccache.)
+# (CMake's own batching mixes folders and writes absolute paths, both of which defeat ccache.)
 option(MARMA_BATCHES "Compile the files of a folder in batches" ON)
 
 function(_marma_batch target size)

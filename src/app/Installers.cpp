@@ -1,5 +1,6 @@
 #include "app/Installers.h"
 
+#include "app/Project_Installer_Managers.h"
 #include "app/SoundCues.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdsManager.h"
@@ -45,8 +46,8 @@ void ConnectTicketAnalytics(Lifetime& app) {
 void InstallBindings(Lifetime& app) {
   Instantiate<LogConsole>(&Stage::Current().LayerRoot(Layer::System));
   MasterManagerSO::matchSettingsSO();
-  SoundManager::Instance();
-  CardFactory::Instance();
+  Project_Installer_Managers::GetManager<SoundManager>();
+  Project_Installer_Managers::GetManager<CardFactory>();
   PopupManager::Instance();
   Instantiate<VersusScreen>(&Stage::Current().LayerRoot(Layer::Curtain));
 

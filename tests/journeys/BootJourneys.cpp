@@ -1,3 +1,4 @@
+#include "app/Project_Installer_Managers.h"
 #include "app/boot/RemoteConfigs.h"
 #include "app/boot/UpdateChecker.h"
 #include "economy/EconomyManager.h"
@@ -34,6 +35,14 @@ TEST_F(Tour, Splash) {
   EXPECT_TRUE(player.Reads("مرمى"));
   EXPECT_TRUE(player.Reads("v" + Phone().version + "p"));
   player.Snap("00-splash");
+}
+
+TEST_F(Boot, OnlyTheManagersOfTheWholeRunAreHandedOut) {
+  using Project_Installer_Managers::GetManager;
+  EXPECT_EQ(GetManager<SoundManager>(), &SoundManager::Instance());
+  EXPECT_EQ(GetManager<CardFactory>(), &CardFactory::Instance());
+  ExpectError("Manager Not Found");
+  EXPECT_EQ(GetManager<NetworkManager>(), nullptr);
 }
 
 TEST_F(Boot, ANewPlayerIsSetUpOnceAndResumedAfterARelaunch) {

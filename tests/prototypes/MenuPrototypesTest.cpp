@@ -1,5 +1,6 @@
 #include "economy/prototypes/CurrentRewardPanel.h"
 #include "menus/prototypes/cardsets/GameManager.h"
+#include "menus/prototypes/screens/MatchUIScreen.h"
 #include "menus/prototypes/screens/TreeScreens.h"
 #include "menus/prototypes/screens/TreeShopScreens.h"
 #include "menus/prototypes/widgets/EmoteWheel.h"
@@ -247,6 +248,22 @@ TEST_F(MenuWidgets, TheOldRewardPreviewShowsWhatItIsToldUntilItIsClosed) {
 
   player.Tap("CloseButton");
   EXPECT_FALSE(player.Sees("RankText"));
+}
+
+TEST_F(MenuWidgets, TheTreesMatchScreenCarriesItsQuestionPanelInAndOut) {
+  auto& screen = *Load<MatchUIScreen>(R"(import Marma.MatchView; import Marma.MenusPrototypes
+    MatchUIScreen {
+      anchors.fill: parent; screenName: "Game"; shown: true; questionUI: question
+      QuestionUI { id: question; anchors.fill: parent }
+    })");
+  EXPECT_EQ(&screen.QuestionUI(), &Get<QuestionUI>());
+  screen.CloseScreen(true);
+  player.Wait(1s);
+  EXPECT_EQ(screen.LocalScale().x, 0);
+  screen.OpenScreen(true, {});
+  screen.GoBase();
+  player.Wait(1s);
+  EXPECT_EQ(screen.LocalScale().x, 1);
 }
 
 TEST_F(MenuWidgets, TheEmoteWheelOpensFromTheAvatarAndPulsesWhatIsPicked) {

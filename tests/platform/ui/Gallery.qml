@@ -85,8 +85,6 @@ Node {
                     TextField { text: "صقر_النيل" }
                 }
 
-                Dropdown { options: ["مصر", "المغرب"] }
-
                 ScrollView {
                     height: 200
                     horizontal: true

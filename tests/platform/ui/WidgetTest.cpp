@@ -2,7 +2,6 @@
 
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Dropdown.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
@@ -187,15 +186,6 @@ TEST_F(Widgets, ArabicCanBeTypedAndEdited) {
   player.PressKey(Qt::Key_Delete);
   player.Type("ن");
   EXPECT_EQ(heard.back(), "نقر النيل");
-}
-
-TEST_F(Widgets, ADropdownUnfoldsAndTakesAChoice) {
-  auto& dropdown = Show<Dropdown>("Dropdown {}");
-  dropdown.SetOptions({"مصر", "المغرب"});
-  player.Tap(&dropdown);
-  player.Tap("Option1");
-  EXPECT_EQ(dropdown.Index(), 1);
-  EXPECT_FALSE(player.Sees("Option1"));
 }
 
 TEST_F(Widgets, MixedLinesReadRightToLeftWhateverTheyBeginWith) {

@@ -54,11 +54,13 @@ class Projector {
   };
 
   void VisitChildren(QQuickItem& item, qreal opacity) {
+    // The plain items on a flat are its picture, and make up most of the tree. No world node is looked for in them.
+    const bool holdsPicture = qobject_cast<Flat*>(&item) != nullptr;
     for (QQuickItem* child : Tree::ChildrenOf(item)) {
       if (!child->isVisible()) continue;
       if (auto* node = qobject_cast<WorldNode*>(child)) {
         Visit(*node, opacity * node->opacity());
-      } else {
+      } else if (!holdsPicture) {
         VisitChildren(*child, opacity * child->opacity());
       }
     }

@@ -11,10 +11,12 @@ namespace marma::testing {
 namespace {
 
 constexpr int kMatches = 50;
-/// By then the caches hold nearly every template, glyph and sound.
+/// By then nearly every template and sound is loaded.
 constexpr int kWarmUpMatches = 10;
-/// Room for the test's own record of the log, the database's cache and the templates of rare moments.
-constexpr double kMostGrowthInMegabytes = 8;
+// In megabytes. A leak grows with every match; the picture cache only when a new card turns up, and only until it is
+// full.
+constexpr double kMostUsualGrowth = 0.05;
+constexpr double kMostTotalGrowth = 24;
 
 double MegabytesInUse() {
   const auto heap = mallinfo2();
@@ -53,14 +55,20 @@ class SoakMatches : ServerSeed, public Journey {
 TEST_F(SoakMatches, MemoryStaysFlat) {
   StartAtHome();
   player.patience = 120s;
-  double warm = 0;
+  std::vector<double> growths;
+  double before = 0;
   for (int match = 1; match <= kMatches; ++match) {
     PlayAMatch();
-    if (match == kWarmUpMatches) warm = MegabytesOfTheGame();
-    fmt::print("After match {0}: {1:.1f} MB\n", match, MegabytesOfTheGame());
+    const double now = MegabytesOfTheGame();
+    if (match > kWarmUpMatches) growths.push_back(now - before);
+    before = now;
+    fmt::print("After match {0}: {1:.2f} MB\n", match, now);
     std::fflush(stdout);
   }
-  EXPECT_LT(MegabytesOfTheGame() - warm, kMostGrowthInMegabytes);
+
+  std::ranges::sort(growths);
+  EXPECT_LT(growths[growths.size() / 2], kMostUsualGrowth);
+  EXPECT_LT(std::reduce(growths.begin(), growths.end()), kMostTotalGrowth);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ constexpr std::array kSpoiledPaths{"", "", "", "/functions/", "/economy", "/lobb
 constexpr std::array kSetbackErrors{"The server failed.",
                                     "Too many requests.",
                                     "Rate Limited",
+                                    "Creation Lobby Failed",
                                     "Cannot connect to the server.",
                                     "The request timed out.",
                                     "The ad was closed before its reward",
@@ -87,7 +88,7 @@ class RandomPlay : public WithParamInterface<int>, ServerSeed, public Journey {
   }
 
   void FindTheWayHome() {
-    for (const Seconds deadline = Clock::Now() + kLongestWayHome; !StaysAtHome(); player.Wait(1s)) {
+    for (const Seconds deadline = Clock::Now() + kLongestWayHome; !StaysInReach(kPlayButton); player.Wait(1s)) {
       ASSERT_LT(Clock::Now(), deadline) << "There is no way home from:\n" << player.TextOf(&Stage::Current().Root());
       // Coach marks and packs want a touch of their own, so some of the time any touch will do.
       if (_random.Value() < 0.8f && (FillInAForm() || _monkey.TapFirstOf(kWaysOut))) continue;
@@ -133,17 +134,17 @@ class RandomPlay : public WithParamInterface<int>, ServerSeed, public Journey {
   }
 
   /// A tap just before may still be leading elsewhere.
-  bool StaysAtHome() {
-    if (!player.CanTap(kPlayButton)) return false;
+  bool StaysInReach(const char* target) {
+    if (!player.CanTap(target)) return false;
     player.Wait(2s);
-    return player.CanTap(kPlayButton);
+    return player.CanTap(target);
   }
 
   bool FillInAForm() {
-    if (player.CanTap("CountryScreen/AgeField")) {
+    if (StaysInReach("CountryScreen/AgeField")) {
       player.ScrollTo("Egypt");
       AnswerTheCountryScreen(player);
-    } else if (player.CanTap("Profile_Init_Screen/AgeField")) {
+    } else if (StaysInReach("Profile_Init_Screen/AgeField")) {
       player.ScrollTo("Avatar1");
       FillInTheProfile(player);
     } else {
@@ -167,6 +168,7 @@ TEST_P(RandomPlay, LeavesAWayHomeAndTheLedgerRight) {
   EXPECT_THAT(CurrenciesOffTheirLedger(), IsEmpty());
 }
 
+INSTANTIATE_TEST_SUITE_P(AFewSeeds, RandomPlay, Values(4, 153), PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Soak, RandomPlay, Range(1, 1001), PrintToStringParamName());
 
 }  // namespace

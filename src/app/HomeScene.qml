@@ -57,7 +57,7 @@ Node {
 
             CustomMatch { id: customMatch },
 
-            ProfileSetupScreen {}
+            ProfileSetupScreen { knownAge: welcome.typedAge }
         ]
 
         subScreens: [
@@ -98,5 +98,5 @@ Node {
         ]
     }
 
-    CountryRegionScreen {}
+    CountryRegionScreen { id: welcome }
 }

@@ -1,6 +1,7 @@
 #include "economy/EconomyManager.h"
 #include "foundation/SoundManager.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
 #include "server/store/CloudValues.h"
 #include "tests/journeys/FirstRun.h"
 #include "tests/journeys/Journey.h"
@@ -46,8 +47,9 @@ TEST_F(Home, ANewPlayerGetsThereByTouchAndComesStraightBackNextTime) {
   AnswerTheCountryScreen(player);
   Fill(player, "CountryScreen/AgeField", "0");
   EXPECT_FALSE(CanContinue("CountryScreen"));
-  Fill(player, "CountryScreen/AgeField", "31");
+  Fill(player, "CountryScreen/AgeField", "٣١");
   player.Tap("CountryScreen/ContinueButton");
+  EXPECT_EQ(player.WaitFor<TextField>("Profile_Init_Screen/AgeField").Text(), "31");
 
   FillInTheProfile(player);
   Fill(player, "NameField", "7seven");

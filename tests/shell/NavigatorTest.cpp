@@ -78,7 +78,7 @@ TEST_F(Navigator, TheBarsFollowTheScreens) {
   player.Tap("CollectionTab");
   Go({"Decks"});
   EXPECT_FALSE(player.Sees("NavigationBar"));
-  EXPECT_EQ(player.TextOf("BackBar"), "المجموعة");
+  EXPECT_EQ(player.TextOf("BackBar/ButtonText"), "المجموعة");
   player.Snap("navigator-back");
 
   Go({"Packs"});

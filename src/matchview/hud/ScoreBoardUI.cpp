@@ -50,7 +50,7 @@ void ScoreBoardUI::Explain(const ViewScoreEffect& effect) {
   if (effect.delta > 0) {
     _reasonText->SetText(fmt::format("«{0}»: {1} {2}", card, goals, isMine ? "ليك" : "لمنافسك"));
   } else if (effect.delta < 0) {
-    _reasonText->SetText(fmt::format("«{0}»: خصم {1} {2}", card, goals, isMine ? "منك" : "من منافسك"));
+    _reasonText->SetText(fmt::format("«{0}»: اتخصم {1} {2}", card, goals, isMine ? "منك" : "من منافسك"));
   }
 }
 

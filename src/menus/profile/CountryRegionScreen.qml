@@ -4,6 +4,8 @@ import Marma.Scene
 import Marma.Ui
 
 CountryRegionScreenBase {
+    readonly property alias typedAge: age.text
+
     anchors.fill: parent
     form: sheet
     flags: countries
@@ -18,7 +20,8 @@ CountryRegionScreenBase {
         property string flag
         property string name
 
-        Label { y: 10; width: parent.width; height: 120; text: country.flag; size: 84; bold: false }
+        // Named outright, or a text face that has the globe too would draw it in one colour.
+        Text { x: (parent.width - width) / 2; y: 70 - height / 2; text: country.flag; font { family: "Noto Color Emoji"; pixelSize: 84 } }
         Label { x: 12; y: 122; width: parent.width - 24; height: 66; text: country.name; size: 40; color: country.colors.text }
     }
 

@@ -4,6 +4,9 @@ import Marma.Shell
 import Marma.Ui
 
 ProfileSetupScreenBase {
+    // So that nobody is asked twice.
+    property alias knownAge: age.text
+
     objectName: "Profile_Init_Screen"
     anchors.fill: parent
     containsHeader: false

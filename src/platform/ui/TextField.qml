@@ -19,7 +19,7 @@ TextFieldBase {
 
     RegularExpressionValidator {
         id: digits
-        regularExpression: /[0-9]*/
+        regularExpression: /[0-9٠-٩]*/
     }
 
     Pill {
@@ -33,7 +33,7 @@ TextFieldBase {
         id: hint
 
         active: editor.displayText === "" && !editor.activeFocus
-        anchors.fill: parent
+        anchors.fill: editor
         anchors.leftMargin: editor.leftPadding
         anchors.rightMargin: editor.rightPadding
         size: 54
@@ -46,8 +46,11 @@ TextFieldBase {
         id: editor
 
         anchors.fill: parent
-        leftPadding: 36
-        rightPadding: 36
+        // A long text is cut off short of the rim.
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        leftPadding: 12
+        rightPadding: 12
         clip: contentWidth > hint.width
         enabled: field.interactable && field.visible
         color: field.interactable ? Theme.text : Theme.muted
@@ -61,6 +64,8 @@ TextFieldBase {
         echoMode: field.password ? TextInput.Password : TextInput.Normal
         validator: field.digitsOnly ? digits : null
         inputMethodHints: field.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
+        // An Arabic keyboard types its own digits.
+        onTextEdited: if (field.digitsOnly) text = text.replace(/[٠-٩]/g, digit => "٠١٢٣٤٥٦٧٨٩".indexOf(digit))
         cursorDelegate: Rectangle {
             visible: editor.activeFocus
             width: 5

@@ -32,8 +32,15 @@ UISubScreenBackBarBase {
                 spacing: 16
 
                 PictureView { picture: "icons/back"; width: 72; height: 72 }
-                Label { id: caption; objectName: "ButtonText"; width: 320; title: true; size: 52; text: "رجوع" }
-                PictureView { picture: button.icon; width: 104; height: 104 }
+                Label { width: 260; title: true; size: 52; text: "رجوع" }
+
+                // Where it leads, drawn like that tab: as the button's own words, "play" would read as an order.
+                ColumnGroup {
+                    width: 180
+
+                    PictureView { picture: button.icon; width: 80; height: 80 }
+                    Label { id: caption; objectName: "ButtonText"; width: 180; size: 34; color: Theme.muted }
+                }
             }
         }
     }

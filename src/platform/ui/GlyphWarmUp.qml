@@ -10,7 +10,7 @@ Node {
     readonly property string letters: Array.from("ابتثجحخدذرزسشصضطظعغفقكلمنهويىةءئؤأإآ")
         .map(letter => letter.repeat(3) + " " + letter + " ب" + letter)
         .join(" ") + " لا بلا لأ بلأ لإ بلإ لآ بلآ الله لله بـ بّ بًا بُ بِ بَ بِّ بُّ بَّ 0123456789 ؟!،.:+-/()«»\"_"
-    property int step: 0
+    property int step
 
     objectName: "GlyphWarmUp"
     x: -1000

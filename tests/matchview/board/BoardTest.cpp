@@ -80,6 +80,7 @@ TEST_F(BoardTest, ACardIsPlayedOnlyByCarryingAPlayableOneToTheField) {
 }
 
 TEST_F(BoardTest, ASlowTapOnTheTopOfACardDoesNotPlayItOnTheShortestScreen) {
+  stage.Window().hide();  // Resized while shown, it would draw, and Qt leaks the textures of an offscreen window.
   stage.Window().resize(540, 960);
   Deal(kOwn, {A1});
   int dropped = 0;

@@ -10,7 +10,7 @@ RoundInfoBase {
     roundIndex: round
 
     Pill { anchors.fill: parent; border.width: 0 }
-    Label { id: own; x: 720; width: 220; height: parent.height; size: 68; color: Theme.bad }
+    Label { id: own; objectName: "OwnRoundScore"; x: 720; width: 220; height: parent.height; size: 68; color: Theme.bad }
     Label { id: round; x: 280; width: 420; height: parent.height; color: Theme.muted; text: "الدور" }
-    Label { id: opponent; x: 40; width: 220; height: parent.height; size: 68; color: Theme.opponent }
+    Label { id: opponent; objectName: "OpponentRoundScore"; x: 40; width: 220; height: parent.height; size: 68; color: Theme.opponent }
 }

@@ -63,9 +63,10 @@ inline ResultSheet PlayToTheResult(Player& player, float knowledge) {
 
   player.Tap("RoundsButton");
   for (RoundInfo* round : player.WaitFor<Node>("RoundsScreen").FindAll<RoundInfo>()) {
-    const std::string row = player.TextOf(round);
-    sheet.own.rounds.push_back(std::stoi(row));
-    sheet.opponent.rounds.push_back(std::stoi(row.substr(row.rfind('\n'))));
+    // Each score on its own: a drawn round shows the same number twice, and seen text has no repeats.
+    const auto score = [&](std::string_view name) { return std::stoi(player.TextOf(round->Find<Node>(name))); };
+    sheet.own.rounds.push_back(score("OwnRoundScore"));
+    sheet.opponent.rounds.push_back(score("OpponentRoundScore"));
   }
   player.Tap("CloseRoundsButton");
   return sheet;

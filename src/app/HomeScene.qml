@@ -26,6 +26,7 @@ Node {
 
     Matchmaking { id: matchmaking }
 
+    // The screens written inside a Component are closed at the start, and are made once the first screen is up.
     UIManager {
         header: [
             Rectangle {
@@ -47,54 +48,54 @@ Node {
         ]
 
         mainScreens: [
-            ShopUI { id: shop },
+            Component { ShopUI {} },
 
             PlayPage { id: play },
 
             CollectionMainScreen { id: collection; cardPanel: cardDetails },
 
-            ClubPage { id: club },
+            Component { ClubPage {} },
 
             CustomMatch { id: customMatch },
 
-            ProfileSetupScreen { knownAge: welcome.typedAge }
+            Component { ProfileSetupScreen { knownAge: welcome.typedAge } }
         ]
 
         subScreens: [
-            EventSubScreen { parentScreen: play },
+            Component { EventSubScreen { parentScreen: play } },
 
-            CustomCreate { parentScreen: customMatch; matchMaking: matchmaking },
+            Component { CustomCreate { parentScreen: customMatch; matchMaking: matchmaking } },
 
-            CustomJoin { parentScreen: customMatch; matchMaking: matchmaking },
+            Component { CustomJoin { parentScreen: customMatch; matchMaking: matchmaking } },
 
-            DeckBuildingScreen { parentScreen: collection; cardPanel: cardDetails },
-            ActionCardsPokeDexScreen { parentScreen: collection; cardPanel: cardDetails },
-            CosmeticsPokeDex { parentScreen: collection; cardPanel: cardDetails },
-            AvatarSelectionScreen { parentScreen: collection },
-            BallSelectionScreen { parentScreen: collection },
-            EmoteSelectionScreen { parentScreen: collection },
-            StadiumSelectionScreen { parentScreen: collection },
-            TifoCraftingScreen { parentScreen: collection; cardPanel: cardDetails },
-            BlueprintsToCardScreen { parentScreen: collection; cardPanel: cardDetails },
-            CardToTifoScreen { parentScreen: collection },
-            PackOpeningScreen { parentScreen: collection }
+            Component { DeckBuildingScreen { parentScreen: collection; cardPanel: cardDetails } },
+            Component { ActionCardsPokeDexScreen { parentScreen: collection; cardPanel: cardDetails } },
+            Component { CosmeticsPokeDex { parentScreen: collection; cardPanel: cardDetails } },
+            Component { AvatarSelectionScreen { parentScreen: collection } },
+            Component { BallSelectionScreen { parentScreen: collection } },
+            Component { EmoteSelectionScreen { parentScreen: collection } },
+            Component { StadiumSelectionScreen { parentScreen: collection } },
+            Component { TifoCraftingScreen { parentScreen: collection; cardPanel: cardDetails } },
+            Component { BlueprintsToCardScreen { parentScreen: collection; cardPanel: cardDetails } },
+            Component { CardToTifoScreen { parentScreen: collection } },
+            Component { PackOpeningScreen { parentScreen: collection } }
         ]
 
         panels: [
             DailyRewardsUIManager {},
             ObjectivesView { id: objectives },
-            LeaderboardUIManager {},
-            HowToPlayInfo {},
-            LeaderboardInfo {},
-            EventInfo {},
+            Component { LeaderboardUIManager {} },
+            Component { HowToPlayInfo {} },
+            Component { LeaderboardInfo {} },
+            Component { EventInfo {} },
 
-            DeckSelection {},
+            Component { DeckSelection {} },
 
-            DeckBuildingInfoPanel {},
+            Component { DeckBuildingInfoPanel {} },
 
             UICardPanel { id: cardDetails },
 
-            SettingsPanel {}
+            Component { SettingsPanel {} }
         ]
     }
 

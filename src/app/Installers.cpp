@@ -15,6 +15,7 @@
 #include "platform/device/desktop/LogConsole.h"
 #include "platform/device/desktop/PlaceholderAds.h"
 #include "platform/device/desktop/SandboxStore.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "shell/popups/PopupManager.h"
@@ -41,6 +42,21 @@ void ConnectTicketAnalytics(Lifetime& app) {
   Runtime::Current().AtExit([&analytics] { analytics.OnApplicationQuit(); });
 }
 
+/// The popups and the match curtain take a while to make, and none of them can show before the splash has faded in:
+/// they are made in its first frames, while it is still dark. A missing asset stops the start all the same.
+Task<> MakeViewsBehindTheSplash() {
+  while (!Scenes::Root()) co_await NextFrame();
+  co_await NextFrame();
+  try {
+    PopupManager::Instance();
+    co_await NextFrame();
+    Instantiate<VersusScreen>(&Stage::Current().LayerRoot(Layer::Curtain));
+  } catch (...) {
+    fmt::print(stderr, "Marma cannot run: {0}\n", Describe(std::current_exception()));
+    Stage::Current().Quit();
+  }
+}
+
 }  // namespace
 
 void InstallBindings(Lifetime& app) {
@@ -48,8 +64,7 @@ void InstallBindings(Lifetime& app) {
   MasterManagerSO::matchSettingsSO();
   Project_Installer_Managers::GetManager<SoundManager>();
   Project_Installer_Managers::GetManager<CardFactory>();
-  PopupManager::Instance();
-  Instantiate<VersusScreen>(&Stage::Current().LayerRoot(Layer::Curtain));
+  app.Spawn(MakeViewsBehindTheSplash());
 
   Store::Install(std::make_unique<SandboxStore>());
   AdsManager::Instance().Start(std::make_unique<PlaceholderAds>());

@@ -156,6 +156,44 @@ TEST_F(Navigator, AFailedStepShowsTheErrorPopupAndHalts) {
   EXPECT_THAT(opened, ElementsAre("Days"));
 }
 
+struct FirstRequest {
+  std::string key;
+  std::vector<std::string> madeAtOnce;
+};
+
+/// "Packs" and "News" are written inside a Component.
+class ClosedAtTheStart : public SceneTest, public WithParamInterface<FirstRequest> {
+ protected:
+  std::vector<std::string> Made() {
+    std::vector<std::string> keys;
+    for (const auto* container : navigator->FindAll<UIContainerBase>()) {
+      if (container->Name() == "Packs" || container->Name() == "News") keys.push_back(container->Name());
+    }
+    return keys;
+  }
+
+  UIManager* navigator = Instantiate<UIManager>("TestHome");
+};
+
+TEST_P(ClosedAtTheStart, AreMadeOnceAScreenIsUpOrAtOnceWhenAskedFor) {
+  player.Wait(500ms);
+  EXPECT_THAT(Made(), IsEmpty());
+
+  navigator->NavigateTo(GetParam().key);
+  EXPECT_EQ(Made(), GetParam().madeAtOnce);
+  player.Wait(2s);
+  EXPECT_THAT(Made(), ElementsAre("Packs", "News"));
+  std::vector<std::string> showing;
+  for (const auto* container : navigator->FindAll<UIContainerBase>(Node::Search::ActiveOnly)) {
+    showing.push_back(container->Name());
+  }
+  EXPECT_THAT(showing, Contains(GetParam().key));
+}
+
+INSTANTIATE_TEST_SUITE_P(Navigator, ClosedAtTheStart,
+                         Values(FirstRequest{"Play", {}}, FirstRequest{"Packs", {"Packs", "News"}},
+                                FirstRequest{"News", {"Packs", "News"}}));
+
 TEST_F(Navigator, AnInfoButtonPulsesUntilItsPanelHasBeenOpened) {
   auto& info = Get<InfoButtonUI>();
   player.Wait(250ms);

@@ -2,7 +2,7 @@ import QtQuick
 import Marma.Ui
 import Marma.Shell
 
-// A small home scene with every kind of container.
+// A small home scene with every kind of container, two of them closed at the start.
 UIManager {
     component Modal: UIPanel {
         id: modal
@@ -31,12 +31,12 @@ UIManager {
     ]
     subScreens: [
         UISubScreen { objectName: "Decks"; anchors.fill: parent; parentScreen: collection; Backdrop { quiet: true } },
-        UISubScreen { objectName: "Packs"; anchors.fill: parent; parentScreen: collection; containsHeader: false }
+        Component { UISubScreen { objectName: "Packs"; anchors.fill: parent; parentScreen: collection; containsHeader: false } }
     ]
     panels: [
         Modal { objectName: "Settings" },
         Modal { objectName: "Help" },
-        Modal { objectName: "News" },
+        Component { Modal { objectName: "News" } },
         Modal { objectName: "Rewards" }
     ]
 }

@@ -44,6 +44,8 @@ void BootLoader::OnCreated() {
     Log::SetLevel(Log::Level::Off);
   }
   _splashScreenCanvas->SetAlpha(0);
+  // Its pictures are painted in the first frames of the splash, while it is still dark.
+  _splashScreenCanvas->SetActive(false);
 }
 
 void BootLoader::OnStarted() {
@@ -110,7 +112,10 @@ Task<> BootLoader::StartLoadingTasks() {
 Task<> BootLoader::ShowSplashScreen() {
   _splashScreenCanvas->SetAlpha(0);
   _loadingBar->ResetBar();
-  co_await Delay(200ms);
+  const Task<> dark = Delay(200ms);
+  co_await NextFrame();
+  _splashScreenCanvas->SetActive(true);
+  co_await dark;
   co_await Tween::Fade(*_splashScreenCanvas, 1).For(1s).Eased(Ease::Linear);
 }
 

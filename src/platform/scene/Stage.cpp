@@ -134,16 +134,26 @@ int Stage::Run() {
   sinceLastFrame.start();
   QTimer frames;
   frames.setTimerType(Qt::PreciseTimer);
+  frames.setSingleShot(true);
+  // A timer counts in whole milliseconds, and a frame of 16 ms would make every wait of 50 ms last four frames. Each
+  // frame is timed from the start of the one before, with the fractions carried over, so frames are never short.
+  std::chrono::nanoseconds owed{};
+  const auto startNextFrame = [&] {
+    owed += _frameInterval;
+    const auto wait = std::chrono::floor<std::chrono::milliseconds>(owed);
+    owed -= wait;
+    frames.start(wait);
+  };
   QObject::connect(&frames, &QTimer::timeout, [&] {
     const Seconds delta = std::chrono::nanoseconds(sinceLastFrame.nsecsElapsed());
     sinceLastFrame.start();
-    if (frames.intervalAsDuration() != _frameInterval) frames.setInterval(_frameInterval);
+    startNextFrame();
     Runtime::Current().Tick(std::min(delta, kLongestFrame));
     KeepCalendarTrue();
   });
   // Not before the first scene is up, which would have to wait its turn.
   Scenes::Loaded().Subscribe(*this, [](const SceneInfo&) { QtHost::Current().CompileTemplatesAhead(); });
-  frames.start(_frameInterval);
+  startNextFrame();
   _window->update();
   return QGuiApplication::exec();
 }

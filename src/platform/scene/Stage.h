@@ -40,13 +40,13 @@ class Stage : public Lifetime {
   /// Ticks the Runtime in real time until the window is closed or Quit is called.
   int Run();
   void Quit();
-  void SetFrameRate(int framesPerSecond) { _frameInterval = 1000ms / framesPerSecond; }
+  void SetFrameRate(int framesPerSecond) { _frameInterval = std::chrono::nanoseconds(1s) / framesPerSecond; }
 
  private:
   void FitToWindow();
 
   std::unique_ptr<QQuickWindow> _window;
-  std::chrono::milliseconds _frameInterval = 16ms;
+  std::chrono::nanoseconds _frameInterval = std::chrono::nanoseconds(1s) / 60;
   Node* _root = nullptr;
   std::array<Node*, static_cast<size_t>(Layer::System) + 1> _layers{};
 };

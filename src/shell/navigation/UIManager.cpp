@@ -1,10 +1,12 @@
 #include "shell/navigation/UIManager.h"
 
+#include <QQmlComponent>
 #include <algorithm>
 #include <ranges>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/scene/Templates.h"
 
 namespace marma {
 namespace {
@@ -33,8 +35,44 @@ void UIManager::OnCreated() {
   if (Instance()) return Destroy();
   PerRun<Shared>().instance = this;
   CollectScreens();
+  for (Node* layer : Children()) {
+    for (QObject* child : layer->children()) {
+      if (auto* source = qobject_cast<QQmlComponent*>(child)) _closedScreens.push_back({source, layer});
+    }
+  }
   _backgroundButton->Clicked.Subscribe(*this, &UIManager::ExitPanel);
   _exitPanelButton->Clicked.Subscribe(*this, &UIManager::ExitPanel);
+}
+
+void UIManager::OnStarted() {
+  if (!_closedScreens.empty()) Spawn(MakeClosedScreensOneAFrame());
+}
+
+// Not while a container is moving, which would stutter.
+Task<> UIManager::MakeClosedScreensOneAFrame() {
+  co_await WaitUntil([this] { return !_openedScreens.empty(); });
+  while (!_closedScreens.empty()) {
+    co_await WaitUntil([this] { return !_isQueueWorking; });
+    MakeClosedScreen();
+    co_await NextFrame();
+  }
+}
+
+void UIManager::MakeClosedScreens() {
+  while (!_closedScreens.empty()) MakeClosedScreen();
+}
+
+void UIManager::MakeClosedScreen() {
+  const ClosedScreen next = _closedScreens.front();
+  _closedScreens.pop_front();
+  UIContainerBase* container = Instantiate<UIContainerBase>(*next.source, next.parent);
+  if (!_screensDict.emplace(container->Name(), container).second) {
+    Log::Error("Two screens are named {0}", container->Name());
+  }
+}
+
+void UIManager::FindKey(const std::string& key) {
+  if (!_screensDict.contains(key)) MakeClosedScreens();
 }
 
 void UIManager::CollectScreens() {
@@ -47,11 +85,13 @@ void UIManager::CollectScreens() {
 }
 
 void UIManager::NavigateTo(const std::string& screenKey, const NavigationArgs& args) {
+  FindKey(screenKey);
   const auto found = _screensDict.find(screenKey);
   if (found != _screensDict.end()) HandleScreenTransition(CreateDesiredStack(*found->second), args);
 }
 
 void UIManager::OpenNonOverlayPanel(const std::string& panelName, const NavigationArgs& args) {
+  FindKey(panelName);
   UIContainerBase* panel = _screensDict.at(panelName);
   if (panel == _overlayPanel) return;
   const auto waiting = std::ranges::find_if(

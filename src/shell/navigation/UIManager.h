@@ -13,6 +13,9 @@ namespace marma {
 
 /// The home scene's navigator. A request changes at once which containers are meant to be open, and queues the steps
 /// that get there; the steps run one at a time, each waiting for its container's animation.
+///
+/// A container written inside a `Component` is closed at the start, and is made only once the first screen is up, one
+/// a frame, so that the first screen opens sooner. A request for a key that is not known yet makes them all at once.
 class UIManager : public Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(UIManagerBase)
@@ -32,6 +35,8 @@ class UIManager : public Node {
 
   /// Registers every container below the navigator under its name. It runs by itself when the scene is made.
   void CollectScreens();
+  /// Makes every container that is still waiting to be made.
+  void MakeClosedScreens();
   const std::map<std::string, UIContainerBase*>& ScreensDict() const { return _screensDict; }
 
   /// Shows the container with all its ancestors. An unknown key does nothing.
@@ -48,8 +53,13 @@ class UIManager : public Node {
 
  protected:
   void OnCreated() override;
+  void OnStarted() override;
 
  private:
+  struct ClosedScreen {
+    QQmlComponent* source;
+    Node* parent;
+  };
   struct NavigationState {
     UIContainerBase* screen;
     eNavigationAction navigationAction;
@@ -58,6 +68,10 @@ class UIManager : public Node {
     NavigationArgs args;
   };
   using Queue = std::deque<NavigationState>;
+
+  Task<> MakeClosedScreensOneAFrame();
+  void MakeClosedScreen();
+  void FindKey(const std::string& key);
 
   Stack CreateDesiredStack(UIContainerBase& target) const;
   void HandleScreenTransition(Stack desired, const NavigationArgs& args);
@@ -75,6 +89,7 @@ class UIManager : public Node {
   void LockClosingPanels();
 
   std::map<std::string, UIContainerBase*> _screensDict;
+  std::deque<ClosedScreen> _closedScreens;
   /// Open or about to be.
   Stack _screensToBeOpened;
   /// Those whose opening has begun.

@@ -12,7 +12,7 @@ AvatarSelectionScreenBase {
     placedAvatarImage: showcase.image
 
     CollectionHeading { title: "الشخصية"; hint: "اختار الصورة اللي خصمك هيشوفها، وبعدين احفظ" }
-    LoadoutShowcase { id: showcase; card.objectName: "AvatarCard"; image.objectName: "OutputAvatar" }
+    LoadoutShowcase { id: showcase; cardName: "AvatarCard"; imageName: "OutputAvatar" }
     GridList {
         below: showcase
 

@@ -12,7 +12,7 @@ BallSelectionScreenBase {
     placedBallImage: showcase.image
 
     CollectionHeading { title: "الكورة"; hint: "اختار الكورة اللي هتلعب بيها، وبعدين احفظ" }
-    LoadoutShowcase { id: showcase; card.objectName: "PlacedCosmeticCard"; image.objectName: "BallImage" }
+    LoadoutShowcase { id: showcase; cardName: "PlacedCosmeticCard"; imageName: "BallImage" }
     GridList {
         below: showcase
 

@@ -8,6 +8,9 @@ Workbench {
     readonly property alias card: card
     readonly property alias image: image
     readonly property alias saveButton: save
+    // Names given through the card itself would make the card's own parts count as missing.
+    property alias cardName: card.objectName
+    property alias imageName: image.objectName
 
     height: 640
 

@@ -37,6 +37,7 @@ DeckSelectionButtonBase {
             anchors.rightMargin: back.width + 44
             title: true
             size: 48
+            elides: true
         }
 
         PictureView { id: warning; objectName: "InvalidMark"; x: -14; y: -26; width: 80; height: 80; picture: "icons/warning" }

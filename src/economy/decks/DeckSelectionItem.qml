@@ -50,7 +50,7 @@ DeckSelectionItemBase {
         }
     }
 
-    Label { id: name; y: 735; width: parent.width; height: 110; title: true; size: 58 }
+    Label { id: name; y: 735; width: parent.width; height: 110; title: true; size: 58; elides: true }
 
     Button {
         id: edit

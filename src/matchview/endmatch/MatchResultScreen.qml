@@ -38,7 +38,7 @@ MatchResultScreenBase {
         width: 340; height: parent.height
 
         PlayerBannerView { id: banner; x: 55; y: 36; width: 230; height: 230 }
-        Label { id: name; x: 20; y: 276; width: 300; height: 80; size: 44 }
+        Label { id: name; x: 20; y: 276; width: 300; height: 80; size: 44; elides: true }
     }
     component Reward: Node {
         property alias icon: symbol.picture

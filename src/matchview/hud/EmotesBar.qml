@@ -19,7 +19,8 @@ EmotesBarBase {
         id: disc
         objectName: "EmoteBar"
         anchors.fill: parent
-        opacity: fill > 0 ? 1 : 0
+        // A slot with no emote in it shows nothing, not an empty disc.
+        opacity: fill > 0 && face.active ? 1 : 0
         picture: "hud/emote_slot"
         fillMethod: PictureViewBase.Anticlockwise
     }

@@ -18,7 +18,7 @@ MatchAvatarBase {
     Pill {
         x: avatar.onLeft ? 110 : avatar.width - 110 - width
         y: avatar.onLeft ? avatar.height - height : 0
-        width: name.width * name.scale + 116; height: 68
+        width: name.width + 116; height: 68
         visible: name.text !== ""
         border.width: 0
 
@@ -27,9 +27,9 @@ MatchAvatarBase {
             objectName: "PlayerNameText"
             x: avatar.onLeft ? 88 : 28
             anchors.verticalCenter: parent.verticalCenter
-            transformOrigin: Item.Left
-            scale: Math.min(1, 380 / Math.max(1, width))
+            width: Math.min(implicitWidth, 380)
             size: 40
+            elides: true
         }
     }
     PictureView { id: picture; objectName: "Avatar"; x: avatar.onLeft ? 0 : avatar.width - width; width: 200; height: 200 }

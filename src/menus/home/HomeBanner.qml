@@ -31,6 +31,7 @@ HomeBannerBase {
         height: parent.height
         size: 62
         align: Text.AlignRight
+        elides: true
     }
 
     UINavigationButton {

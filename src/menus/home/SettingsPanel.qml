@@ -54,7 +54,7 @@ SettingsPanelBase {
                 PlayerBannerView { width: 220; height: 220; useCachedAvatar: true }
 
                 ColumnGroup {
-                    Label { id: name; objectName: "PlayerName"; width: 740; height: 110; size: 68; align: Text.AlignRight }
+                    Label { id: name; objectName: "PlayerName"; width: 740; height: 110; size: 68; align: Text.AlignRight; elides: true }
                     Label {
                         id: digits
 

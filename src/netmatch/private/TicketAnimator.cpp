@@ -1,15 +1,6 @@
 #include "netmatch/private/TicketAnimator.h"
 
-#include "economy/EconomyManager.h"
-
 namespace marma {
-
-void TicketAnimator::OnEnabled() {
-  EconomyManager::TicketsDataRefreshed().Subscribe(WhileEnabled(), [this](const TicketData& tickets) {
-    _hasTicket = tickets.currentTickets != 0;
-    _ticketImage->SetActive(_hasTicket);
-  });
-}
 
 void TicketAnimator::OnStarted() {
   _ticketSeq = Tween::LocalMoveX(*_ticketImage, _animationXValue)

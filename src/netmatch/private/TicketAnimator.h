@@ -5,7 +5,8 @@
 
 namespace marma {
 
-/// A ticket that slides along its track, as if through a turnstile. It shows while the player has one.
+/// The ball that slides along its track into the stadium when a friendly starts. It is a ball and not a ticket, because
+/// a friendly costs none.
 class TicketAnimator : public Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(TicketAnimatorBase)
@@ -15,14 +16,11 @@ class TicketAnimator : public Node {
  public:
   Task<> AnimateTicket();
   void ResetTicket() { _ticketSeq.Rewind(); }
-  bool HasTicket() const { return _hasTicket; }
 
  private:
-  void OnEnabled() override;
   void OnStarted() override;
 
   Tween _ticketSeq;
-  bool _hasTicket = false;
 };
 
 }  // namespace marma

@@ -29,6 +29,6 @@ TicketAnimatorBase {
         x: track.width - width
         width: track.height
         height: width
-        picture: "icons/ticket"
+        picture: "icons/ball"
     }
 }

@@ -16,7 +16,8 @@ Text {
     wrapMode: owner.wrap && owner.hasWidth ? Text.WordWrap : Text.NoWrap
     fontSizeMode: !owner.hasWidth ? Text.FixedSize : !owner.wrap ? Text.HorizontalFit : owner.hasHeight ? Text.Fit : Text.FixedSize
     lineHeight: owner.title ? 0.94 : 1.08
-    minimumPixelSize: 10
+    minimumPixelSize: owner.elides ? Math.round(owner.size * 0.75) : 10
+    elide: owner.elides && owner.hasWidth && !owner.wrap ? Text.ElideRight : Text.ElideNone
     horizontalAlignment: owner.align
     verticalAlignment: Text.AlignVCenter
 }

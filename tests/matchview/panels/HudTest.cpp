@@ -34,7 +34,7 @@ TEST_F(HudTest, TheScoreboardTellsTheAnswersAndEachGoalAndWaitsForTheTutorial) {
   EXPECT_TRUE(hud.UpdateCompleted());
   EXPECT_EQ(player.TextOf("OpponentBoard/ScoreText"), "3");
   EXPECT_EQ(player.TextOf("OpponentBoard/AnswerTimeText"), "3.46");
-  EXPECT_EQ(player.TextOf("OwnBoard/AnswerText"), "صربيا والجبل الأسود");
+  EXPECT_EQ(player.TextOf("OwnBoard/AnswerText"), "مارك أوفرمارس");
   EXPECT_FALSE(scoring.IsDone() || player.CanTap("EmoteButton"));
 
   hud.SetPauseCloseAnimation(false);

@@ -44,7 +44,7 @@ class PanelsTest : public SceneTest, public Lifetime {
     question.questionId = 7;
     question.difficulty = 2;
     question.question = "مين صاحب الاستلام والهدف الخرافي لهولندا في الأرجنتين في آخر دقيقة سنة 1998؟";
-    question.answer = {"دينيس بيركامب", "صربيا والجبل الأسود", "باتريك كلويفرت"};
+    question.answer = {"دينيس بيركامب", "مارك أوفرمارس", "باتريك كلويفرت"};
     return {question.ToDeviceJson(), 10, tries, {}, 3, 0};
   }
 

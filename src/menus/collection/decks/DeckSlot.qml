@@ -44,7 +44,7 @@ DeckSlotBase {
             width: symbol.x - x - 90
             stretch: true
 
-            Label { id: name; objectName: "DeckName"; active: size.active; title: true; size: 58; align: Text.AlignRight }
+            Label { id: name; objectName: "DeckName"; active: size.active; title: true; size: 58; align: Text.AlignRight; elides: true }
             Label { active: !size.active; title: true; size: 52; color: Theme.muted; align: Text.AlignRight; text: "اعمل دكة جديدة" }
             DeckSizeLabel { id: size }
         }

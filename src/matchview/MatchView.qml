@@ -12,6 +12,8 @@ MatchWorldView {
     // The board is 12 units wide. This is how much more than at 16:9 a taller screen shows at each end.
     readonly property real headroom: width > 0 ? Math.max(0, 6 * height / width - 10.67) : 0
     readonly property real fieldReach: 2.7
+    // Below the hand sit the avatars, and a screen as wide as 16:9 leaves them no room of their own.
+    readonly property real handSize: 0.84 + 0.16 * Math.min(1, headroom / 1.5)
 
     objectName: "MatchView"
     anchors.fill: parent
@@ -39,8 +41,8 @@ MatchWorldView {
     SortingHand {
         id: sortingHand
         maxNumberOfCards: 6
-        minScaleFactor: 1.3
-        maxScaleFactor: 1.9
+        minScaleFactor: 1.3 * view.handSize
+        maxScaleFactor: 1.9 * view.handSize
         dampingOppFactor: 0.58
         xSpacingAmount: 0.1
         zSpacing: 0.03

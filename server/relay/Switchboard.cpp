@@ -7,7 +7,8 @@
 namespace marma::server {
 namespace {
 
-constexpr int kMaxDevices = 1024;
+/// The most one socket tells apart: two devices for each of some 2,000 matches at once.
+constexpr int kMaxDevices = 4095;
 constexpr auto kPatience = 10ms;
 constexpr int kSweepsPerIdleLimit = 6;
 constexpr std::size_t kMaxCredentialsSize = 512;

@@ -36,7 +36,7 @@ class Share {
   }
 
   void Run(Clock::time_point pairingEnd, Clock::duration measured) {
-    std::optional<Clock::time_point> start;
+    std::optional<Clock::time_point>& start = _start;
     std::vector<std::int64_t> sent(_own.size(), 0);
     for (;;) {
       const auto now = Clock::now();
@@ -61,6 +61,7 @@ class Share {
   }
 
   const std::vector<Clock::duration>& Times() const { return _times; }
+  Clock::time_point Start() const { return _start.value(); }
   int Paired() const {
     return static_cast<int>(std::ranges::count_if(_own, [](const Device& device) { return device.other.has_value(); }));
   }
@@ -85,6 +86,7 @@ class Share {
   int _devices;
   std::vector<Device> _own;
   std::vector<Clock::duration> _times;
+  std::optional<Clock::time_point> _start;
 };
 
 }  // namespace
@@ -100,7 +102,8 @@ RelayLoadFigures LoadMatches(std::vector<DevicePair> matches, std::chrono::secon
     shares[i % kLoadThreads].Add(*matches[i].guest);
   }
 
-  const auto pairingEnd = Clock::now() + pairing;
+  const auto launched = Clock::now();
+  const auto pairingEnd = launched + pairing;
   {
     std::vector<std::jthread> threads;
     for (Share& share : shares) threads.emplace_back([&] { share.Run(pairingEnd, measured); });
@@ -110,6 +113,7 @@ RelayLoadFigures LoadMatches(std::vector<DevicePair> matches, std::chrono::secon
   std::vector<Clock::duration> times;
   for (const Share& share : shares) {
     figures.pairedMatches += share.Paired();
+    figures.pairing = std::max<std::chrono::duration<double>>(figures.pairing, share.Start() - launched);
     times.insert(times.end(), share.Times().begin(), share.Times().end());
   }
   figures.pairedMatches /= 2;

@@ -16,6 +16,8 @@ struct DevicePair {
 
 struct RelayLoadFigures {
   int pairedMatches = 0;
+  /// Until every match was paired, or the time for it was up.
+  std::chrono::duration<double> pairing{};
   std::int64_t delivered = 0;
   std::chrono::duration<double, std::milli> p50{}, p99{}, worst{};
 };

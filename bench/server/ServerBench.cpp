@@ -187,8 +187,9 @@ class Bench {
   }
 
   static void ReportLoad(const char* name, const RelayLoadFigures& figures) {
-    fmt::print("{0:<40}{1:>10}{2:>10.2f}{3:>10.2f}{4:>10.1f}   ({5} messages timed)\n", name, figures.pairedMatches,
-               figures.p50.count(), figures.p99.count(), figures.worst.count(), figures.delivered);
+    fmt::print("{0:<40}{1:>10}{2:>10.2f}{3:>10.2f}{4:>10.1f}   ({5} messages timed, paired in {6:.1f} s)\n", name,
+               figures.pairedMatches, figures.p50.count(), figures.p99.count(), figures.worst.count(),
+               figures.delivered, figures.pairing.count());
   }
 
   Json Send(HttpConnection& connection, int player, const char* method, const char* path, const Json& body = {}) {

@@ -49,8 +49,9 @@ class Bench {
     Report("sign-in of a new player", kPlayers, [&](HttpConnection& connection, int player) {
       _players[player] = Send(connection, player, "POST", "/v1/auth/anonymous").As<SignInReply>();
     });
-    if (only != "relay") Economy();
+    // Before the million players are written, whose writing-back would still load the disk.
     Relay();
+    if (only != "relay") Economy();
   }
 
  private:

@@ -1,6 +1,8 @@
 // Puts a real marma-server under load on loopback and reports what it manages. Set MARMA_TEST_POSTGRES, or run it under
 // tools/with-postgres, to measure PostgreSQL instead of SQLite.
 
+#include <unistd.h>
+
 #include <thread>
 
 #include "bench/server/RelayLoad.h"
@@ -145,6 +147,13 @@ class Bench {
     });
     const Seconds took = Stopwatch::now() - start;
     fmt::print("\n{0} more players written in {1:.0f} s\n", kCrowd - kPlayers, took.count());
+    // What is measured next is a crowded server at work, not the disk catching up with the writing, nor the first
+    // reads of a changed database.
+    ::sync();
+    Drive(kPlayers, [&](HttpConnection& connection, int player) {
+      Send(connection, player, "GET", "/v1/leaderboards/wins_global/scores?limit=10");
+      Send(connection, player, "GET", "/v1/economy/balances");
+    });
   }
 
   /// Books the matches over HTTP, as the game does, and plays them through the relay; then plays as many straight

@@ -1,8 +1,14 @@
 // Puts a real marma-server under load on loopback and reports what it manages. Set MARMA_TEST_POSTGRES, or run it under
 // tools/with-postgres, to measure PostgreSQL instead of SQLite.
 
+#include <unistd.h>
+
 #include <thread>
 
+#include "bench/server/RelayLoad.h"
+#include "platform/net/RelayTransport.h"
+#include "platform/net/UdpTransport.h"
+#include "platform/services/RelayRecords.h"
 #include "server/store/Balances.h"
 #include "tests/support/server/HttpConnection.h"
 #include "tests/support/server/ServerProcess.h"
@@ -12,84 +18,188 @@ namespace {
 
 using server::Transaction;
 using Stopwatch = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kConnections = 8;
-constexpr int kPlayers = 2000;
+/// The players who sign in, and the small population.
+constexpr int kPlayers = 1000;
+/// The large population, of which all but `kPlayers` are written straight into the database.
 constexpr int kCrowd = 1'000'000;
+/// Requests of each kind a player makes where that is repeatable, so that a measurement lasts long enough.
+constexpr int kRounds = 3;
+constexpr int kMatches = 1000;
+constexpr auto kPairing = 60s;
+constexpr auto kMeasured = 10s;
+constexpr auto kDeviceTimeout = 15s;
 
 /// One request of the player with that number, on that connection.
 using Step = std::function<void(HttpConnection&, int player)>;
 
+struct Cost {
+  Milliseconds p50, p99;
+};
+
 class Bench {
  public:
-  void Run() {
+  /// `relay` measures only the relay.
+  void Run(std::string_view only) {
     fmt::print("Idle server: {0:.1f} MB resident\n", _process.ResidentMegabytes());
     fmt::print("{0}, {1} connections\n\n", _place.Location().starts_with("postgres") ? "PostgreSQL" : "SQLite",
                kConnections);
-    fmt::print("{0:<36}{1:>12}{2:>10}\n", "", "a second", "p99 ms");
-    BareCommit();
-    SignIn();
-    Purchase();
-    Settlement();
-    CrowdedLeaderboard();
+    fmt::print("{0:<40}{1:>10}{2:>10}{3:>10}\n", "", "a second", "p50 ms", "p99 ms");
+    if (only != "relay") BareCommit();
+    Report("sign-in of a new player", kPlayers, [&](HttpConnection& connection, int player) {
+      _players[player] = Send(connection, player, "POST", "/v1/auth/anonymous").As<SignInReply>();
+    });
+    // Before the million players are written, whose writing-back would still load the disk.
+    Relay();
+    if (only != "relay") Economy();
   }
 
  private:
+  void Economy() {
+    GiveCoins();
+    const Cost purchase = Purchase("purchase, 1,000 players");
+    Settlement();
+    const Cost top = TopTen("top ten, 1,000 players");
+
+    Crowd();
+    const Cost crowdedPurchase = Purchase("purchase, 1,000,000 players");
+    const Cost crowdedTop = TopTen("top ten, 1,000,000 players");
+    Report("own rank, 1,000,000 players", kPlayers, [&](HttpConnection& connection, int player) {
+      Send(connection, player, "GET", "/v1/leaderboards/wins_global/scores/me");
+    });
+    fmt::print(
+        "\n1,000,000 players against 1,000: purchase x{0:.2f} at p50, x{1:.2f} at p99; "
+        "top ten x{2:.2f} at p50, x{3:.2f} at p99\n",
+        crowdedPurchase.p50 / purchase.p50, crowdedPurchase.p99 / purchase.p99, crowdedTop.p50 / top.p50,
+        crowdedTop.p99 / top.p99);
+  }
+
   void BareCommit() {
     _database.Write([](Transaction& db) { db.Execute("CREATE TABLE bare (n INTEGER)"); });
-    Report("bare commit of one row", [&](HttpConnection&, int n) {
+    Report("bare commit of one row", kPlayers * kRounds, [&](HttpConnection&, int n) {
       _database.Write([n](Transaction& db) { db.Execute("INSERT INTO bare VALUES (?)", n); });
     });
   }
 
-  void SignIn() {
-    Report("sign-in of a new player", [&](HttpConnection& connection, int player) {
-      _players[player] = Send(connection, player, "POST", "/v1/auth/anonymous").As<SignInReply>();
-    });
-  }
-
-  void Purchase() {
+  void GiveCoins() {
     _database.Write([&](Transaction& db) {
       for (const auto& player : _players) server::balances::Change(db, player.playerId, "COIN", 100'000, "bench", {});
     });
-    Report("purchase", [&](HttpConnection& connection, int player) {
-      Send(connection, player, "POST", "/v1/economy/purchases/PURCHASE_TICKET");
+  }
+
+  Cost Purchase(const char* name) {
+    return Report(name, kPlayers * kRounds, [&](HttpConnection& connection, int n) {
+      Send(connection, n % kPlayers, "POST", "/v1/economy/purchases/PURCHASE_TICKET");
+    });
+  }
+
+  Cost TopTen(const char* name) {
+    return Report(name, kPlayers * kRounds, [&](HttpConnection& connection, int n) {
+      const Json top = Send(connection, n % kPlayers, "GET", "/v1/leaderboards/wins_global/scores?limit=10");
+      if (top["results"].AsArray().size() != 10) throw std::runtime_error("The top ten is not ten.");
     });
   }
 
   void Settlement() {
     const CreateLobbyRequest lobby{.name = "Lobby", .data = {{"t", {"Bot"}}, {"ConfigKey", {"Default_Match"}}}};
-    Drive([&](HttpConnection& connection, int player) {
+    Drive(kPlayers, [&](HttpConnection& connection, int player) {
       const Json id = Send(connection, player, "POST", "/v1/lobbies", lobby)["id"];
       Send(connection, player, "POST", "/v1/functions/Module_Economy/StartMatch", Json::Object({{"lobbyId", id}}));
     });
     const Json result = Json::Parse(R"({"matchState": {"CumulativeScore": [4, 2]}, "concedeId": -1})");
-    Report("settlement", [&](HttpConnection& connection, int player) {
+    Report("settlement", kPlayers, [&](HttpConnection& connection, int player) {
       const Json paid = Send(connection, player, "POST", "/v1/functions/Module_Economy/EndMatch", result);
       if (paid[0]["Rewards"]["Currency"].AsArray().empty()) throw std::runtime_error("The match paid nothing.");
     });
   }
 
-  /// A million players with 500 different scores, all ahead of ours.
-  void CrowdedLeaderboard() {
+  /// Everybody whom a request can reach through a table: their account, tokens, wallet, ledger, collection and a
+  /// score among 500 different ones, all ahead of the players who sign in.
+  void Crowd() {
+    const auto start = Stopwatch::now();
     _database.Write([](Transaction& db) {
       db.Execute(R"(WITH RECURSIVE crowd (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM crowd WHERE n < ?)
-                    INSERT INTO players (id, created_at) SELECT 'crowd' || n, n FROM crowd)",
-                 kCrowd);
-      db.Execute(R"(INSERT INTO scores (board, season, player_id, bucket, score, reached_at, metadata)
-                    SELECT 'wins_global', (SELECT MAX(season) FROM scores WHERE board = 'wins_global'), id, 0,
-                           2 + created_at % 500, 0, '{}'
-                    FROM players WHERE id LIKE 'crowd%')");
-      db.Execute(R"(INSERT INTO score_tallies SELECT board, season, bucket, score, COUNT(*) FROM scores
-                    WHERE player_id LIKE 'crowd%' GROUP BY board, season, bucket, score)");
-      db.Execute("ANALYZE");
+                    INSERT INTO players (id, name, created_at) SELECT 'crowd' || n, 'crowd' || n, n FROM crowd)",
+                 kCrowd - kPlayers);
+      const char* const fill[] = {
+          R"(INSERT INTO sessions (token_hash, player_id) SELECT 's' || id, id FROM players WHERE id LIKE 'crowd%')",
+          R"(INSERT INTO access_tokens (token_hash, player_id, expires_at)
+             SELECT 'a' || id, id, 9000000000000 FROM players WHERE id LIKE 'crowd%')",
+          R"(INSERT INTO balances (player_id, currency_id, balance)
+             SELECT id, 'COIN', created_at % 5000 FROM players WHERE id LIKE 'crowd%')",
+          R"(INSERT INTO balances (player_id, currency_id, balance)
+             SELECT id, 'TICKET', 1 FROM players WHERE id LIKE 'crowd%')",
+          R"(INSERT INTO ledger (player_id, entry, currency_id, amount, reason, happened_at)
+             SELECT id, 1, 'COIN', created_at % 5000, 'crowd', created_at FROM players WHERE id LIKE 'crowd%')",
+          R"(INSERT INTO inventory (player_id, id, definition_id, copies, details, version, acquired_at)
+             SELECT id, 'card', 'PLAYER_CARD', 1, NULL, 1, created_at FROM players WHERE id LIKE 'crowd%')",
+          R"(INSERT INTO scores (board, season, player_id, bucket, score, reached_at, metadata)
+             SELECT 'wins_global', (SELECT MAX(season) FROM scores WHERE board = 'wins_global'), id, 0,
+                    2 + created_at % 500, 0, '{}'
+             FROM players WHERE id LIKE 'crowd%')",
+          R"(INSERT INTO score_tallies SELECT board, season, bucket, score, COUNT(*) FROM scores
+             WHERE player_id LIKE 'crowd%' GROUP BY board, season, bucket, score)",
+          "ANALYZE",
+      };
+      for (const char* statement : fill) db.Execute(statement);
     });
-    Report("top ten of a million", [&](HttpConnection& connection, int player) {
+    const Seconds took = Stopwatch::now() - start;
+    fmt::print("\n{0} more players written in {1:.0f} s\n", kCrowd - kPlayers, took.count());
+    // What is measured next is a crowded server at work, not the disk catching up with the writing, nor the first
+    // reads of a changed database.
+    ::sync();
+    Drive(kPlayers, [&](HttpConnection& connection, int player) {
       Send(connection, player, "GET", "/v1/leaderboards/wins_global/scores?limit=10");
+      Send(connection, player, "GET", "/v1/economy/balances");
     });
-    Report("own rank behind a million", [&](HttpConnection& connection, int player) {
-      Send(connection, player, "GET", "/v1/leaderboards/wins_global/scores/me");
+  }
+
+  /// Books the matches over HTTP, as the game does, and plays them through the relay; then plays as many straight
+  /// from device to device, which is what the relay adds to.
+  void Relay() {
+    std::vector<RelayAllocation> hosts(kMatches), guests(kMatches);
+    const Json request = Json::Object({{"maxConnections", 1}, {"region", "bench"}});
+    Drive(kMatches, [&](HttpConnection& connection, int match) {
+      const int host = match % kPlayers, guest = (match + 1) % kPlayers;
+      hosts[match] = Send(connection, host, "POST", "/v1/relay/allocations", request).As<RelayAllocation>();
+      const std::string path = "/v1/relay/allocations/" + hosts[match].allocationId + "/join-code";
+      const Json code = Send(connection, host, "GET", path.c_str());
+      guests[match] = Send(connection, guest, "POST", "/v1/relay/join", code).As<RelayAllocation>();
     });
+
+    const auto seat = [](const RelayAllocation& allocation) {
+      return RelayServerData{
+          {allocation.host, static_cast<std::uint16_t>(allocation.port)}, allocation.allocationId, allocation.key};
+    };
+    std::vector<DevicePair> relayed;
+    for (int i = 0; i < kMatches; ++i) {
+      relayed.push_back({std::make_unique<RelayTransport>(seat(hosts[i]), kDeviceTimeout),
+                         std::make_unique<RelayTransport>(seat(guests[i]), kDeviceTimeout)});
+    }
+    fmt::print("\n{0} matches at once, each device sending 64 bytes ten times a second, for {1} s\n", kMatches,
+               kMeasured.count());
+    fmt::print("{0:<40}{1:>10}{2:>10}{3:>10}{4:>10}\n", "", "matches", "p50 ms", "p99 ms", "worst ms");
+    const RelayLoadFigures through = LoadMatches(std::move(relayed), kPairing, kMeasured);
+    ReportLoad("through the relay", through);
+    std::vector<DevicePair> direct;
+    for (int i = 0; i < kMatches; ++i) {
+      auto host = UdpTransport::Listen({"127.0.0.1", 0}, 1, kDeviceTimeout);
+      if (!host) throw std::runtime_error("No port is free on 127.0.0.1.");
+      const std::uint16_t port = host->Port();
+      direct.push_back({std::move(host), UdpTransport::Connect({"127.0.0.1", port}, kDeviceTimeout)});
+    }
+    const RelayLoadFigures straight = LoadMatches(std::move(direct), kPairing, kMeasured);
+    ReportLoad("device to device", straight);
+    fmt::print("added by the relay: {0:.2f} ms at p50, {1:.2f} ms at p99\n", (through.p50 - straight.p50).count(),
+               (through.p99 - straight.p99).count());
+  }
+
+  static void ReportLoad(const char* name, const RelayLoadFigures& figures) {
+    fmt::print("{0:<40}{1:>10}{2:>10.2f}{3:>10.2f}{4:>10.1f}   ({5} messages timed, paired in {6:.1f} s)\n", name,
+               figures.pairedMatches, figures.p50.count(), figures.p99.count(), figures.worst.count(),
+               figures.delivered, figures.pairing.count());
   }
 
   Json Send(HttpConnection& connection, int player, const char* method, const char* path, const Json& body = {}) {
@@ -99,17 +209,17 @@ class Bench {
   }
 
   /// Answers how long each step took.
-  std::vector<Seconds> Drive(const Step& step) {
-    std::vector<Seconds> times(kPlayers);
+  std::vector<Seconds> Drive(int steps, const Step& step) {
+    std::vector<Seconds> times(steps);
     std::atomic<int> next = 0;
     std::vector<std::jthread> threads;
     for (int i = 0; i < kConnections; ++i) {
       threads.emplace_back([&] {
         HttpConnection connection(_process.Port());
-        for (int player; (player = next++) < kPlayers;) {
+        for (int n; (n = next++) < steps;) {
           const auto start = Stopwatch::now();
-          step(connection, player);
-          times[player] = Stopwatch::now() - start;
+          step(connection, n);
+          times[n] = Stopwatch::now() - start;
         }
       });
     }
@@ -117,13 +227,15 @@ class Bench {
     return times;
   }
 
-  void Report(const char* name, const Step& step) {
+  Cost Report(const char* name, int steps, const Step& step) {
     const auto start = Stopwatch::now();
-    auto times = Drive(step);
+    auto times = Drive(steps, step);
     const Seconds total = Stopwatch::now() - start;
     std::ranges::sort(times);
-    fmt::print("{0:<36}{1:>12.0f}{2:>10.1f}\n", name, kPlayers / total.count(),
-               times[kPlayers * 99 / 100].count() * 1000);
+    const Cost cost{times[steps / 2], times[steps * 99 / 100]};
+    fmt::print("{0:<40}{1:>10.0f}{2:>10.2f}{3:>10.1f}\n", name, steps / total.count(), cost.p50.count(),
+               cost.p99.count());
+    return cost;
   }
 
   TestDatabase _place;
@@ -135,6 +247,7 @@ class Bench {
 }  // namespace
 }  // namespace marma::testing
 
-int main() {
-  marma::testing::Bench().Run();
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  marma::testing::Bench().Run(argc > 1 ? argv[1] : "");
 }

@@ -54,15 +54,16 @@ Response Api::Run(const Handler& handler, Locking locking, const std::string& pl
                   const Parameters& parameters) {
   const Json body = ParseBody(request);
   const bool writes = request.method != "GET";
-  Response response;
+  Json reply;
   const Database::Work work = [&](Transaction& db) {
     if (writes && locking == Locking::Caller) db.Lock("player", playerId);
     // The clock is read under the lock, so that time never runs backwards for a player.
     Call call{db, playerId, _clock(), body, request, parameters};
-    response.body = handler(call).Dump();
+    reply = handler(call);
   };
   writes ? _database.Write(work) : _database.Read(work);
-  return response;
+  // Written out after the commit, so that SQLite's one writer does not wait for it.
+  return Response{.body = reply.Dump()};
 }
 
 }  // namespace marma::server

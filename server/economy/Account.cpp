@@ -35,8 +35,8 @@ std::vector<PlayerBalance> Account::Balances() const {
 Account::TicketStock Account::TicketsAsOfNow() const {
   const std::chrono::seconds coolDown(_economy.tickets.coolDownSeconds);
   // Whoever has no clock yet has been waiting since 1970.
-  TicketStock stock{.stored = balances::Of(_db, _playerId, kTicket),
-                    .clock = progress::FindTicketClock(_db, _playerId).value_or(progress::TicketClock{})};
+  const auto [stored, clock] = progress::FindTickets(_db, _playerId, kTicket);
+  TicketStock stock{.stored = stored, .clock = clock.value_or(progress::TicketClock{})};
   const int room = std::max(_economy.tickets.maxTickets - stock.stored, 0);
   stock.due = static_cast<int>(std::clamp<std::int64_t>((_now - stock.clock.countingSince) / coolDown, 0, room));
   // A full stock earns nothing towards the next ticket.

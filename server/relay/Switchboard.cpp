@@ -7,7 +7,8 @@
 namespace marma::server {
 namespace {
 
-constexpr int kMaxDevices = 1024;
+/// The most one socket tells apart: two devices for each of some 2,000 matches at once.
+constexpr int kMaxDevices = 4095;
 constexpr auto kPatience = 10ms;
 constexpr int kSweepsPerIdleLimit = 6;
 constexpr std::size_t kMaxCredentialsSize = 512;
@@ -23,6 +24,7 @@ Switchboard::Switchboard(Database& database, const RelayOptions& options)
       _idleLimit(options.idleLimit),
       _udp(UdpTransport::Listen({options.listen.host, options.listen.port}, kMaxDevices, options.disconnectTimeout)) {
   if (!_udp) throw NetworkError("cannot relay on " + options.listen.ToString());
+  _heardWriter = std::jthread(std::bind_front(&Switchboard::NoteHeard, this));
 }
 
 void Switchboard::Work() {
@@ -127,12 +129,29 @@ void Switchboard::Sweep() {
   }
   for (const PeerId peer : idle) Remove(peer);
 
-  if (_games.empty()) return;
-  _database.Write([this](Transaction& db) {
-    for (const auto& [id, game] : _games) {
-      if (game.host) allocations::NoteHeard(db, id, _sweptAt);
-    }
-  });
+  Heard heard{.at = _sweptAt};
+  for (const auto& [id, game] : _games) {
+    if (game.host) heard.ids.push_back(id);
+  }
+  if (heard.ids.empty()) return;
+  // A sweep that the writer has not caught up with is overtaken by this one.
+  const std::scoped_lock lock(_heardMutex);
+  _heard = std::move(heard);
+  _heardChanged.notify_one();
+}
+
+void Switchboard::NoteHeard(std::stop_token stop) {
+  for (;;) {
+    std::unique_lock lock(_heardMutex);
+    if (!_heardChanged.wait(lock, stop, [this] { return _heard.has_value(); })) return;
+    const Heard heard = *std::exchange(_heard, std::nullopt);
+    lock.unlock();
+    LogErrors("Recording that the relay's games are alive", [&] {
+      _database.Write([&](Transaction& db) {
+        for (const std::string& id : heard.ids) allocations::NoteHeard(db, id, heard.at);
+      });
+    });
+  }
 }
 
 /// A database that is down must not keep anybody from hearing that the other has left.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "platform/net/RelayProtocol.h"
 #include "platform/net/UdpTransport.h"
@@ -45,6 +48,7 @@ class Switchboard {
   void Tell(PeerId device, RelayPacketKind kind, const Game& game);
   void Sweep();
   void Record(const std::string& allocationId, const Database::Work& change);
+  void NoteHeard(std::stop_token stop);
 
   Database& _database;
   std::chrono::milliseconds _idleLimit;
@@ -52,6 +56,17 @@ class Switchboard {
   std::map<PeerId, Device> _devices;
   std::map<std::string, Game> _games;
   Time _sweptAt = RealTime();
+
+  /// The games heard at the last sweep, for the thread that writes them down: so long a write must not hold up
+  /// every game's messages.
+  struct Heard {
+    std::vector<std::string> ids;
+    Time at;
+  };
+  std::mutex _heardMutex;
+  std::condition_variable_any _heardChanged;
+  std::optional<Heard> _heard;
+  std::jthread _heardWriter;
 };
 
 }  // namespace marma::server

@@ -23,11 +23,9 @@ void Change(Transaction& db, std::string_view playerId, std::string_view currenc
                  currencyId) == 0) {
     db.Execute("INSERT INTO balances (player_id, currency_id, balance) VALUES (?, ?, ?)", playerId, currencyId, change);
   }
-  const auto last =
-      db.One<std::int64_t>("SELECT entry FROM ledger WHERE player_id = ? ORDER BY entry DESC LIMIT 1", playerId);
-  db.Execute(
-      "INSERT INTO ledger (player_id, entry, currency_id, amount, reason, happened_at) VALUES (?, ?, ?, ?, ?, ?)",
-      playerId, last.value_or(0) + 1, currencyId, change, reason, now);
+  db.Execute(R"(INSERT INTO ledger (player_id, entry, currency_id, amount, reason, happened_at)
+                VALUES (?, (SELECT COALESCE(MAX(entry), 0) + 1 FROM ledger WHERE player_id = ?), ?, ?, ?, ?))",
+             playerId, playerId, currencyId, change, reason, now);
 }
 
 std::vector<Time> TimesOf(Transaction& db, std::string_view playerId, std::string_view reason, Time since) {

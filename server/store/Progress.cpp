@@ -2,11 +2,15 @@
 
 namespace marma::server::progress {
 
-std::optional<TicketClock> FindTicketClock(Transaction& db, std::string_view playerId) {
-  const auto row =
-      db.One<Time, bool>("SELECT counting_since, was_refill FROM ticket_clocks WHERE player_id = ?", playerId);
-  if (!row) return std::nullopt;
-  return std::make_from_tuple<TicketClock>(*row);
+StoredTickets FindTickets(Transaction& db, std::string_view playerId, std::string_view currencyId) {
+  const auto [count, countingSince, wasRefill] = *db.One<int, std::optional<Time>, std::optional<bool>>(
+      R"(SELECT COALESCE((SELECT balance FROM balances WHERE player_id = ? AND currency_id = ?), 0),
+                (SELECT counting_since FROM ticket_clocks WHERE player_id = ?),
+                (SELECT was_refill FROM ticket_clocks WHERE player_id = ?))",
+      playerId, currencyId, playerId, playerId);
+  StoredTickets stored{count};
+  if (countingSince) stored.clock = TicketClock{*countingSince, wasRefill.value_or(false)};
+  return stored;
 }
 
 void Save(Transaction& db, std::string_view playerId, const TicketClock& clock) {

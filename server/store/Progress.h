@@ -11,7 +11,14 @@ struct TicketClock {
   bool lastChangeWasRefill = false;
 };
 
-std::optional<TicketClock> FindTicketClock(Transaction& db, std::string_view playerId);
+struct StoredTickets {
+  int count = 0;
+  /// None for whoever has never had a clock.
+  std::optional<TicketClock> clock;
+};
+
+/// The tickets in the balance of that currency, and their clock, in one look.
+StoredTickets FindTickets(Transaction& db, std::string_view playerId, std::string_view currencyId);
 void Save(Transaction& db, std::string_view playerId, const TicketClock& clock);
 
 struct Streak {

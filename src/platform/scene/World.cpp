@@ -63,7 +63,7 @@ class Projector {
   /// What the tree has below an item: its own children, then those on its surface, if it has one.
   struct Below {
     QQuickItem& item;
-    QQuickItem* surface;
+    Surface* surface;
     /// The plain items on a flat are its picture, and make up most of the tree. No world node is looked for in them.
     bool isPicture;
   };
@@ -90,8 +90,14 @@ class Projector {
     const QList<QQuickItem*> children = below.item.childItems();
     for (QQuickItem* child : children) visit(child);
     if (!below.surface) return;
-    const QList<QQuickItem*> onSurface = below.surface->childItems();
-    for (QQuickItem* child : onSurface) visit(child);
+    if (below.isPicture) {
+      // Copied, as a visit may add to it or take from it.
+      const std::vector<QQuickItem*> worldNodes = below.surface->WorldNodeChildren();
+      for (QQuickItem* child : worldNodes) visit(child);
+    } else {
+      const QList<QQuickItem*> onSurface = below.surface->childItems();
+      for (QQuickItem* child : onSurface) visit(child);
+    }
   }
 
   void Visit(WorldNode& node, qreal opacity, const WorldPlacement* above) {

@@ -31,7 +31,7 @@ struct Rank {
 class Projector {
  public:
   Projector(const Camera& camera, QQuickItem& canvas)
-      : _sight{camera, camera.Projection(), camera.Position()}, _canvas(canvas) {}
+      : _sight{camera, camera.Projection(), camera.Position()}, _canvas(canvas), _viewport(canvas.parentItem()) {}
 
   void Show(Node& world) {
     const auto* above = world.FindInParents<WorldNode>();
@@ -74,6 +74,8 @@ class Projector {
   /// that no node climbs the tree for its own.
   void VisitChildren(const Below& below, qreal opacity, const WorldPlacement* above) {
     const auto visit = [&](QQuickItem* child) {
+      // What is on the canvas has been visited under its owner.
+      if (child == _viewport) return;
       auto* node = qobject_cast<WorldNode*>(child);
       // Of a picture's many items, only the type is read.
       if ((!node && below.isPicture) || !child->isVisible()) return;
@@ -127,6 +129,7 @@ class Projector {
 
   Sight _sight;
   QQuickItem& _canvas;
+  const QQuickItem* _viewport;
   std::vector<Rank> _ranks;
   std::vector<Seen> _seen;
   int _listed = 0;

@@ -102,7 +102,7 @@ TEST(MatchBench, AWholeMatch) {
   fmt::print("On the clock:\n");
   Report("our code", ownCode);
   Report("drawn frame", drawn);
-  fmt::print("In processor time, which the machine's other work does not lengthen:\n");
+  fmt::print("In processor time, which leaves out the waits for a turn on a busy machine but not its slower turns:\n");
   Report("our code", ownWork);
 }
 

@@ -43,14 +43,14 @@ Vec2 Flat::WorldSize() const {
   return {std::abs(Size().x * scale.x) / _pixelsPerUnit, std::abs(Size().y * scale.y) / _pixelsPerUnit};
 }
 
-bool Flat::IsFacing(const Camera& camera) const {
-  return QVector3D::dotProduct(Orientation() * QVector3D(0, 0, 1), ToQt(Position() - camera.Position())) >= 0;
+bool Flat::IsFacing(Vec3 eye, const WorldPlacement& placement) {
+  return QVector3D::dotProduct(placement.orientation * QVector3D(0, 0, 1), ToQt(placement.position - eye)) >= 0;
 }
 
-bool Flat::Project(const Camera& camera, const QMatrix4x4& projection) {
-  if (_side != Side::Both && IsFacing(camera) != (_side == Side::Front)) return false;
+bool Flat::Project(const Sight& sight, const WorldPlacement& placement) {
+  if (_side != Side::Both && IsFacing(sight.eye, placement) != (_side == Side::Front)) return false;
 
-  QMatrix4x4 matrix = projection * WorldMatrix();
+  QMatrix4x4 matrix = sight.projection * placement.matrix;
   const float distance = matrix(3, 3);
   if (distance < Camera::kNearestSeen) return false;
   matrix.scale((_side == Side::Back ? -1 : 1) / _pixelsPerUnit, -1 / _pixelsPerUnit);

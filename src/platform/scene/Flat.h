@@ -9,6 +9,14 @@ namespace marma {
 class Camera;
 class ProjectedTransform;
 
+/// What a camera sees, worked out once for a whole walk of the world.
+struct Sight {
+  const Camera& camera;
+  QMatrix4x4 projection;
+  /// The camera's position.
+  Vec3 eye;
+};
+
 /// A rectangle on the board, centred on its position, that carries ordinary items: labels, pictures, layouts.
 /// `width` and `height` are the pixels that they are laid out in; `pixelsPerUnit` says how large that is in the world.
 class Flat : public WorldNode {
@@ -29,10 +37,11 @@ class Flat : public WorldNode {
   QQuickItem* Body() override { return _surface; }
   /// Its width and height in world units.
   Vec2 WorldSize() const;
-  bool IsFacing(const Camera& camera) const;
+  /// Whether its front is seen from `eye`, with the flat at `placement`.
+  static bool IsFacing(Vec3 eye, const WorldPlacement& placement);
 
-  /// Puts the content where the camera sees it; false if the camera does not see it.
-  virtual bool Project(const Camera& camera, const QMatrix4x4& projection);
+  /// Puts the content where the camera sees it, with the flat at `placement`; false if the camera does not see it.
+  virtual bool Project(const Sight& sight, const WorldPlacement& placement);
 
  protected:
   float PixelsPerUnit() const { return _pixelsPerUnit; }

@@ -117,6 +117,7 @@ void Node::SetSiblingIndex(int index) {
   } else {
     stackAfter(others.last());
   }
+  if (auto* surface = qobject_cast<Surface*>(parentItem())) surface->Restack();
   emit siblingIndexChanged();
 }
 

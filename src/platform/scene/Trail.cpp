@@ -71,15 +71,15 @@ void Trail::OnLateUpdate() {
   if (_way.empty() || _way.front().position != position) _way.push_front({position});
 }
 
-bool Trail::Project(const Camera& camera, const QMatrix4x4& projection) {
+bool Trail::Project(const Sight& sight, const WorldPlacement&) {
   const auto channels = [](const QColor& c) { return QVector4D(c.redF(), c.greenF(), c.blueF(), c.alphaF()); };
   std::vector<Ribbon::Joint> joints;
   for (const Point& point : _way) {
-    const QVector4D seen = projection.map(QVector4D(point.position, 1));
+    const QVector4D seen = sight.projection.map(QVector4D(point.position, 1));
     if (seen.w() < Camera::kNearestSeen) continue;
     const auto faded = static_cast<float>(point.age / _time);
     joints.push_back({.centre = seen.toVector2DAffine(),
-                      .halfWidth = _thickness / 2 * (1 - faded) * camera.FocalLength() / seen.w(),
+                      .halfWidth = _thickness / 2 * (1 - faded) * sight.camera.FocalLength() / seen.w(),
                       .colour = channels(_startColor) * (1 - faded) + channels(_endColor) * faded});
   }
   _ribbon->Show(std::move(joints));

@@ -1,6 +1,6 @@
 #include "platform/scene/Tree.h"
 
-#include "platform/scene/Node.h"
+#include "platform/scene/WorldNode.h"
 
 namespace marma {
 namespace {
@@ -36,6 +36,22 @@ void Polish(QQuickItem& item) {
 
 Surface::Surface(Node& owner) : _owner(owner) {
   setParent(&owner);
+}
+
+const std::vector<QQuickItem*>& Surface::WorldNodeChildren() {
+  // Sorted out when asked for, as a child is added before it is fully built.
+  if (!std::exchange(_worldNodesKnown, true)) {
+    _worldNodes.clear();
+    for (QQuickItem* child : childItems()) {
+      if (qobject_cast<WorldNode*>(child)) _worldNodes.push_back(child);
+    }
+  }
+  return _worldNodes;
+}
+
+void Surface::itemChange(ItemChange change, const ItemChangeData& data) {
+  if (change == ItemChildAddedChange || change == ItemChildRemovedChange) _worldNodesKnown = false;
+  QQuickItem::itemChange(change, data);
 }
 
 QQuickItem* Tree::ParentOf(const QQuickItem& item) {

@@ -16,8 +16,18 @@ class Surface : public QQuickItem {
   explicit Surface(Node& owner);
   Node& Owner() const { return _owner; }
 
+  /// The world nodes among its children, in their order: all that the board needs to find among a picture's items.
+  const std::vector<QQuickItem*>& WorldNodeChildren();
+  /// Says that its children have changed order. That one is added or taken away it notices itself.
+  void Restack() { _worldNodesKnown = false; }
+
+ protected:
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+
  private:
   Node& _owner;
+  std::vector<QQuickItem*> _worldNodes;
+  bool _worldNodesKnown = false;
 };
 
 /// The scene's tree as the game sees it: Qt's item tree, with what is on a surface back under its owner.

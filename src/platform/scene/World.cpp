@@ -31,17 +31,24 @@ struct Rank {
 class Projector {
  public:
   Projector(const Camera& camera, QQuickItem& canvas)
-      : _camera(camera), _projection(camera.Projection()), _canvas(canvas) {}
+      : _sight{camera, camera.Projection(), camera.Position()}, _canvas(canvas), _viewport(canvas.parentItem()) {}
 
-  void Show(QQuickItem& world) {
-    VisitChildren(world, 1);
+  void Show(Node& world) {
+    const auto* above = world.FindInParents<WorldNode>();
+    if (above) {
+      const WorldPlacement placement{above->WorldMatrix(), above->Orientation(), above->Position()};
+      VisitChildren(BelowNode(world, false), 1, &placement);
+    } else {
+      VisitChildren(BelowNode(world, false), 1, nullptr);
+    }
     std::ranges::sort(_seen, {}, &Seen::ranks);
     QSet<QQuickItem*> shown;
     for (const Seen& seen : _seen) {
       seen.surface->setZ(static_cast<qreal>(shown.size()));
       shown.insert(seen.surface);
     }
-    for (QQuickItem* surface : _canvas.childItems()) {
+    const QList<QQuickItem*> onCanvas = _canvas.childItems();
+    for (QQuickItem* surface : onCanvas) {
       if (!shown.contains(surface)) surface->setVisible(false);
     }
   }
@@ -53,27 +60,57 @@ class Projector {
     std::vector<Rank> ranks;
   };
 
-  void VisitChildren(QQuickItem& item, qreal opacity) {
-    // The plain items on a flat are its picture, and make up most of the tree. No world node is looked for in them.
-    const bool holdsPicture = qobject_cast<Flat*>(&item) != nullptr;
-    for (QQuickItem* child : Tree::ChildrenOf(item)) {
-      if (!child->isVisible()) continue;
-      if (auto* node = qobject_cast<WorldNode*>(child)) {
-        Visit(*node, opacity * node->opacity());
-      } else if (!holdsPicture) {
-        VisitChildren(*child, opacity * child->opacity());
+  /// What the tree has below an item: its own children, then those on its surface, if it has one.
+  struct Below {
+    QQuickItem& item;
+    Surface* surface;
+    /// The plain items on a flat are its picture, and make up most of the tree. No world node is looked for in them.
+    bool isPicture;
+  };
+
+  static Below BelowNode(Node& node, bool isPicture) { return {node, qobject_cast<Surface*>(node.Body()), isPicture}; }
+
+  /// Walks the children as Tree::ChildrenOf lists them, carrying the placement of the nearest world node above, so
+  /// that no node climbs the tree for its own.
+  void VisitChildren(const Below& below, qreal opacity, const WorldPlacement* above) {
+    const auto visit = [&](QQuickItem* child) {
+      // What is on the canvas has been visited under its owner.
+      if (child == _viewport) return;
+      auto* node = qobject_cast<WorldNode*>(child);
+      // Of a picture's many items, only the type is read.
+      if ((!node && below.isPicture) || !child->isVisible()) return;
+      if (node) {
+        if (!node->IsDestroyed()) Visit(*node, opacity * node->opacity(), above);
+      } else {
+        if (auto* plainNode = qobject_cast<Node*>(child)) {
+          if (!plainNode->IsDestroyed()) VisitChildren(BelowNode(*plainNode, false), opacity * child->opacity(), above);
+        } else if (!qobject_cast<Surface*>(child)) {
+          VisitChildren({*child, nullptr, false}, opacity * child->opacity(), above);
+        }
       }
+    };
+    const QList<QQuickItem*> children = below.item.childItems();
+    for (QQuickItem* child : children) visit(child);
+    if (!below.surface) return;
+    if (below.isPicture) {
+      // Copied, as a visit may add to it or take from it.
+      const std::vector<QQuickItem*> worldNodes = below.surface->WorldNodeChildren();
+      for (QQuickItem* child : worldNodes) visit(child);
+    } else {
+      const QList<QQuickItem*> onSurface = below.surface->childItems();
+      for (QQuickItem* child : onSurface) visit(child);
     }
   }
 
-  void Visit(WorldNode& node, qreal opacity) {
+  void Visit(WorldNode& node, qreal opacity, const WorldPlacement* above) {
+    const WorldPlacement placement = node.PlacementUnder(above);
     auto* flat = qobject_cast<Flat*>(&node);
-    if (flat && !flat->Project(_camera, _projection)) {
+    if (flat && !flat->Project(_sight, placement)) {
       flat->Body()->setVisible(false);
       return;
     }
 
-    _ranks.push_back({node.SortingOrder(), _ranks.empty() ? Nearness(node) : 0, _listed++});
+    _ranks.push_back({node.SortingOrder(), _ranks.empty() ? Nearness(placement.position) : 0, _listed++});
     if (flat) {
       QQuickItem* surface = flat->Body();
       surface->setParentItem(&_canvas);
@@ -82,17 +119,17 @@ class Projector {
       _seen.push_back({surface, _ranks});
     }
     if (!node.IsSortingGroup()) _ranks.pop_back();
-    VisitChildren(node, opacity);
+    VisitChildren(BelowNode(node, flat != nullptr), opacity, &placement);
     if (node.IsSortingGroup()) _ranks.pop_back();
   }
 
-  long Nearness(const WorldNode& node) const {
-    return -std::lround(_projection.map(QVector4D(ToQt(node.Position()), 1)).w() / kDepthStep);
+  long Nearness(Vec3 position) const {
+    return -std::lround(_sight.projection.map(QVector4D(ToQt(position), 1)).w() / kDepthStep);
   }
 
-  const Camera& _camera;
-  QMatrix4x4 _projection;
+  Sight _sight;
   QQuickItem& _canvas;
+  const QQuickItem* _viewport;
   std::vector<Rank> _ranks;
   std::vector<Seen> _seen;
   int _listed = 0;

@@ -29,13 +29,27 @@ QQuaternion WorldNode::Orientation() const {
   return OrientationAbove() * FromDegrees(LocalRotation());
 }
 
+void WorldNode::ApplyLocalPose(QMatrix4x4& matrix, const QQuaternion& turn) const {
+  matrix.translate(ToQt(LocalPosition()));
+  matrix.rotate(turn);
+  matrix.scale(ToQt(LocalScale()));
+}
+
 QMatrix4x4 WorldNode::WorldMatrix() const {
   const WorldNode* above = Above();
   QMatrix4x4 matrix = above ? above->WorldMatrix() : QMatrix4x4();
-  matrix.translate(ToQt(LocalPosition()));
-  matrix.rotate(FromDegrees(LocalRotation()));
-  matrix.scale(ToQt(LocalScale()));
+  ApplyLocalPose(matrix, FromDegrees(LocalRotation()));
   return matrix;
+}
+
+WorldPlacement WorldNode::PlacementUnder(const WorldPlacement* above) const {
+  // The same steps as WorldMatrix, Orientation and Position take, so that the figures agree to the last bit.
+  const QQuaternion turn = FromDegrees(LocalRotation());
+  WorldPlacement placement{.matrix = above ? above->matrix : QMatrix4x4(),
+                           .orientation = (above ? above->orientation : QQuaternion()) * turn,
+                           .position = above ? FromQt(above->matrix.map(ToQt(LocalPosition()))) : LocalPosition()};
+  ApplyLocalPose(placement.matrix, turn);
+  return placement;
 }
 
 Vec3 WorldNode::ToWorld(Vec3 localPoint) const {

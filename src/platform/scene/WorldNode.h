@@ -7,6 +7,13 @@
 
 namespace marma {
 
+/// Where a world node stands: what `WorldMatrix`, `Orientation` and `Position` give.
+struct WorldPlacement {
+  QMatrix4x4 matrix;
+  QQuaternion orientation;
+  Vec3 position;
+};
+
 /// A place on the board: x to the right, y up and z away from the camera, in world units. Its pose is
 /// `localPosition`, `localRotation` and `localScale`; Qt's `x`, `y` and anchors mean nothing to it.
 class WorldNode : public Node {
@@ -31,6 +38,9 @@ class WorldNode : public Node {
   Vec3 ToLocal(Vec3 worldPoint) const;
   QMatrix4x4 WorldMatrix() const;
   QQuaternion Orientation() const;
+  /// Its placement, from that of the nearest world node above it (null if there is none), with no climb up the tree:
+  /// for a walk from the top that meets every node.
+  WorldPlacement PlacementUnder(const WorldPlacement* above) const;
 
   /// A higher order is drawn over a lower one whatever their depths; within one order, the nearer thing is on top.
   int SortingOrder() const { return _sortingOrder; }
@@ -43,6 +53,7 @@ class WorldNode : public Node {
 
  private:
   const WorldNode* Above() const;
+  void ApplyLocalPose(QMatrix4x4& matrix, const QQuaternion& turn) const;
   QQuaternion OrientationAbove() const;
 
   int _sortingOrder = 0;

@@ -72,6 +72,26 @@ TEST_F(BoardTest, OrderBeatsDepthAndDepthBeatsTheTree) {
   EXPECT_EQ(Collider::At({1.1f, 0}), nullptr);
 }
 
+TEST_F(BoardTest, CardsOnAFlatAreDrawnAsTheyComeGoAndChangePlaces) {
+  LoadBoard(R"(Flat {
+      objectName: "table"
+      width: 100
+      height: 100
+      TestCard { objectName: "first" }
+      TestCard { objectName: "second" } })");
+  const auto tapMiddle = [&] { player.TapAt(OnScreen({})); };
+  tapMiddle();
+  Get("second").SetSiblingIndex(0);
+  tapMiddle();
+  Node* third = Load("import Marma.SceneTests\nTestCard { objectName: \"third\" }", Get<Flat>("table").Body());
+  third->Find<Collider>()->Touch().Tapped.Subscribe(stage, [this] { tapped.push_back("third"); });
+  tapMiddle();
+  third->Destroy();
+  tapMiddle();
+  // At one depth, the later in the tree is drawn on top and takes the tap.
+  EXPECT_THAT(tapped, ElementsAre("second", "first", "third", "first"));
+}
+
 TEST_F(BoardTest, ANewParentKeepsTheWorldPose) {
   LoadBoard(R"(
     Sprite { objectName: "slot"; localPosition: "3,1,2"; localRotation: "10,20,30"; uniformScale: 2 }

@@ -41,6 +41,9 @@ class Runtime {
   Event<> Animate;
   Event<> LateUpdate;
   Event<> Cleanup;  ///< Destroyed things are freed and scenes change.
+  /// Raised, outside a frame, when something that a task waits for has arrived and the next frame need not wait out
+  /// the rest of its interval. Whatever runs the frames may start it early; a test that steps frames ignores it.
+  Event<> FrameWanted;
 
   /// Runs when the run ends, the last added first.
   void AtExit(std::function<void()> action) { _atExit.push_back(std::move(action)); }

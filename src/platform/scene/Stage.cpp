@@ -151,6 +151,13 @@ int Stage::Run() {
     Runtime::Current().Tick(std::min(delta, kLongestFrame));
     KeepCalendarTrue();
   });
+  // A reply from the server resumes its task in the next frame, which then starts at once.
+  const Lifetime running;
+  Runtime::Current().FrameWanted.Subscribe(running, [&] {
+    if (frames.remainingTime() <= 0) return;
+    owed = {};
+    frames.start(0);
+  });
   // Not before the first scene is up, which would have to wait its turn.
   Scenes::Loaded().Subscribe(*this, [](const SceneInfo&) { QtHost::Current().CompileTemplatesAhead(); });
   startNextFrame();

@@ -3,6 +3,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include "platform/core/Runtime.h"
+
 namespace marma {
 namespace {
 
@@ -43,12 +45,17 @@ Task<HttpResponse> QtHttpTransport::Exchange(HttpRequest request) {
   auto body = std::make_unique<OneShotBody>(std::move(request.body));
   const QPointer reply = _network.sendCustomRequest(ToQt(request), request.method.c_str(), body.get());
   body.release()->setParent(reply);
-  const ScopeExit release([reply] {
+  // A reply is looked at once a frame, so that the game goes on inside a frame and not inside one of Qt's signals. Its
+  // arrival only asks for that frame to come sooner.
+  const QMetaObject::Connection arrival = QObject::connect(reply, &QNetworkReply::finished, [] {
+    if (Runtime::Exists()) Runtime::Current().FrameWanted.Raise();
+  });
+  const ScopeExit release([reply, arrival] {
+    QObject::disconnect(arrival);
     if (!reply) return;
     reply->abort();
     reply->deleteLater();
   });
-  // Looked at once a frame, so that the game goes on inside a frame and not inside one of Qt's signals.
   while (reply && !reply->isFinished()) co_await NextFrame();
   if (!reply) throw TransportError("The network was shut down.");
 

@@ -1,6 +1,7 @@
 #include "server/api/Api.h"
 
 #include "platform/core/Encoding.h"
+#include "server/store/Crypto.h"
 #include "server/store/Players.h"
 
 namespace marma::server {
@@ -43,8 +44,17 @@ std::string Api::Identify(const Request& request) {
   constexpr std::string_view kScheme = "Bearer ";
   std::optional<std::string> playerId;
   if (request.authorization.starts_with(kScheme)) {
-    const std::string token = request.authorization.substr(kScheme.size());
-    _database.Read([&](Transaction& db) { playerId = players::FindByAccessToken(db, token, _clock()); });
+    const std::string tokenHash = Hash(std::string_view(request.authorization).substr(kScheme.size()));
+    const Time now = _clock();
+    playerId = _knownTokens.Find(tokenHash, now);
+    if (!playerId) {
+      std::optional<players::AccessGrant> grant;
+      _database.Read([&](Transaction& db) { grant = players::FindByAccessToken(db, tokenHash, now); });
+      if (grant) {
+        playerId = grant->playerId;
+        _knownTokens.Add(tokenHash, std::move(grant->playerId), grant->expiresAt, now);
+      }
+    }
   }
   if (!playerId) throw Refusal(401, "The access token is missing, unknown or expired.");
   return *playerId;

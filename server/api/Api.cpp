@@ -66,12 +66,17 @@ Response Api::Run(const Handler& handler, Locking locking, const std::string& pl
   const bool writes = request.method != "GET";
   Json reply;
   const Database::Work work = [&](Transaction& db) {
-    if (writes && locking == Locking::Caller) db.Lock("player", playerId);
     // The clock is read under the lock, so that time never runs backwards for a player.
     Call call{db, playerId, _clock(), body, request, parameters};
     reply = handler(call);
   };
-  writes ? _database.Write(work) : _database.Read(work);
+  if (!writes) {
+    _database.Read(work);
+  } else if (locking == Locking::Caller) {
+    _database.Write("player", playerId, work);
+  } else {
+    _database.Write(work);
+  }
   // Written out after the commit, so that SQLite's one writer does not wait for it.
   return Response{.body = reply.Dump()};
 }

@@ -5,7 +5,7 @@
 namespace marma::server {
 namespace {
 
-/// Some 20 MB at most; a token that no longer fits is looked up again.
+/// Each is a hash, a player's id and a time. A token that no longer fits is looked up at every request.
 constexpr std::size_t kMostTokens = 100'000;
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "server/api/Api.h"
 
 #include "platform/core/Encoding.h"
+#include "server/store/Crypto.h"
 #include "server/store/Players.h"
 
 namespace marma::server {
@@ -43,8 +44,17 @@ std::string Api::Identify(const Request& request) {
   constexpr std::string_view kScheme = "Bearer ";
   std::optional<std::string> playerId;
   if (request.authorization.starts_with(kScheme)) {
-    const std::string token = request.authorization.substr(kScheme.size());
-    _database.Read([&](Transaction& db) { playerId = players::FindByAccessToken(db, token, _clock()); });
+    const std::string tokenHash = Hash(std::string_view(request.authorization).substr(kScheme.size()));
+    const Time now = _clock();
+    playerId = _knownTokens.Find(tokenHash, now);
+    if (!playerId) {
+      std::optional<players::AccessGrant> grant;
+      _database.Read([&](Transaction& db) { grant = players::FindByAccessToken(db, tokenHash, now); });
+      if (grant) {
+        playerId = grant->playerId;
+        _knownTokens.Add(tokenHash, std::move(grant->playerId), grant->expiresAt, now);
+      }
+    }
   }
   if (!playerId) throw Refusal(401, "The access token is missing, unknown or expired.");
   return *playerId;
@@ -56,12 +66,17 @@ Response Api::Run(const Handler& handler, Locking locking, const std::string& pl
   const bool writes = request.method != "GET";
   Json reply;
   const Database::Work work = [&](Transaction& db) {
-    if (writes && locking == Locking::Caller) db.Lock("player", playerId);
     // The clock is read under the lock, so that time never runs backwards for a player.
     Call call{db, playerId, _clock(), body, request, parameters};
     reply = handler(call);
   };
-  writes ? _database.Write(work) : _database.Read(work);
+  if (!writes) {
+    _database.Read(work);
+  } else if (locking == Locking::Caller) {
+    _database.Write("player", playerId, work);
+  } else {
+    _database.Write(work);
+  }
   // Written out after the commit, so that SQLite's one writer does not wait for it.
   return Response{.body = reply.Dump()};
 }

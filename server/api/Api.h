@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "server/api/Call.h"
+#include "server/api/KnownTokens.h"
 #include "server/http/RateLimiter.h"
 #include "server/http/Router.h"
 
@@ -55,6 +56,7 @@ class Api {
   Database& _database;
   ServerClock _clock;
   RateLimiter _rateLimiter;
+  KnownTokens _knownTokens;
   Router _router;
 };
 

@@ -12,15 +12,6 @@ constexpr std::string_view kTicket = "TICKET";
 
 }  // namespace
 
-struct Account::TicketStock {
-  int stored = 0;
-  /// Earned by waiting, and not yet in the balance.
-  int due = 0;
-  progress::TicketClock clock;
-
-  int Count() const { return stored + due; }
-};
-
 Account::Account(const EconomyContent& economy, Transaction& db, std::string playerId, Time now)
     : _economy(economy), _db(db), _playerId(std::move(playerId)), _now(now) {}
 
@@ -47,11 +38,15 @@ Account::TicketStock Account::TicketsAsOfNow() const {
 }
 
 Account::TicketStock Account::RefillTickets() {
-  const TicketStock stock = TicketsAsOfNow();
+  if (_refilled) return *_refilled;
+  TicketStock stock = TicketsAsOfNow();
   if (stock.due > 0) {
     balances::Change(_db, _playerId, kTicket, stock.due, "refill", _now);
     progress::Save(_db, _playerId, stock.clock);
   }
+  // As a second look at the database would find it.
+  stock.stored += std::exchange(stock.due, 0);
+  _refilled = stock;
   return stock;
 }
 
@@ -71,8 +66,10 @@ TicketData Account::Tickets() {
 }
 
 void Account::ChangeBalance(const std::string& currencyId, int change, std::string_view reason) {
-  if (currencyId == kTicket) progress::Save(_db, _playerId, progress::TicketClock{RefillTickets().clock.countingSince});
+  if (currencyId != kTicket) return balances::Change(_db, _playerId, currencyId, change, reason, _now);
+  progress::Save(_db, _playerId, progress::TicketClock{RefillTickets().clock.countingSince});
   balances::Change(_db, _playerId, currencyId, change, reason, _now);
+  _refilled.reset();
 }
 
 int Account::Copies(std::string_view itemId) const {

@@ -4,6 +4,7 @@
 #include "economy/records/TokenDetails.h"
 #include "server/api/Call.h"
 #include "server/economy/EconomyContent.h"
+#include "server/store/Progress.h"
 
 namespace marma::server {
 
@@ -36,7 +37,14 @@ class Account {
   std::optional<Costs> Pay(const std::vector<ItemQuantity>& costs, std::string_view reason);
 
  private:
-  struct TicketStock;
+  struct TicketStock {
+    int stored = 0;
+    /// Earned by waiting, and not yet in the balance.
+    int due = 0;
+    progress::TicketClock clock;
+
+    int Count() const { return stored + due; }
+  };
 
   TicketStock TicketsAsOfNow() const;
   TicketStock RefillTickets();
@@ -50,6 +58,8 @@ class Account {
   Transaction& _db;
   std::string _playerId;
   Time _now;
+  /// The stock as the last refill left it, until the tickets change again.
+  std::optional<TicketStock> _refilled;
 };
 
 }  // namespace marma::server

@@ -11,6 +11,7 @@ namespace marma::server {
 namespace {
 
 constexpr int kAttempts = 5;
+constexpr std::string_view kBeginWriting = "BEGIN ISOLATION LEVEL READ COMMITTED";
 
 bool IsPostgres(std::string_view location) {
   return location.starts_with("postgresql://") || location.starts_with("postgres://");
@@ -28,6 +29,17 @@ std::string NameParameters(std::string_view statement) {
     }
   }
   return named;
+}
+
+/// A text as an SQL literal; the connection keeps backslashes plain.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  for (char letter : text) {
+    if (letter == '\0') throw std::invalid_argument("a lock's name holds a NUL");
+    quoted += letter;
+    if (letter == '\'') quoted += letter;
+  }
+  return quoted + "'";
 }
 
 /// A statement prepared once and bound to buffers of its own.
@@ -89,6 +101,7 @@ class Connection {
     if (isPostgres) {
       _session.open(soci::postgresql, location);
       Run("SET client_min_messages = warning");
+      Run("SET standard_conforming_strings = on");
     } else {
       _session.open(soci::sqlite3, "db=\"" + location + "\" timeout=10");
       Run("PRAGMA journal_mode = WAL");
@@ -192,13 +205,25 @@ Database::Database(std::string location) : _pool(std::make_unique<Pool>()) {
 Database::~Database() = default;
 
 void Database::Write(const Work& work) {
+  WriteFrom(std::string(kBeginWriting), work);
+}
+
+void Database::Write(std::string_view lockKind, std::string_view lockId, const Work& work) {
+  // The same lock as Transaction::Lock's, in one round trip with the BEGIN.
+  if (!IsPostgres(_pool->location)) return WriteFrom({}, work);
+  WriteFrom(std::string(kBeginWriting) + "; SELECT pg_advisory_xact_lock(hashtext(" + Quoted(lockKind) +
+                "), hashtext(" + Quoted(lockId) + "))",
+            work);
+}
+
+void Database::WriteFrom(const std::string& postgresBegin, const Work& work) {
   if (!IsPostgres(_pool->location)) {
     const std::scoped_lock lock(_pool->soleWriter);
     return Run("BEGIN IMMEDIATE", work);
   }
   for (int attempt = 1;; ++attempt) {
     try {
-      return Run("BEGIN ISOLATION LEVEL READ COMMITTED", work);
+      return Run(postgresBegin, work);
     } catch (const soci::postgresql_soci_error& error) {
       const bool lostToAnother = error.sqlstate().starts_with("40");
       if (!lostToAnother || attempt == kAttempts) throw;

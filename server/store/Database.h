@@ -125,12 +125,16 @@ class Database {
   /// Runs `work` and commits it durably; if it throws, nothing has changed. Work that loses a deadlock is run again,
   /// so it must touch nothing but the database.
   void Write(const Work& work);
+  /// Runs `work` as `Write` does, holding from the start what `db.Lock(kind, id)` would take; on PostgreSQL the lock
+  /// is asked for along with the beginning of the transaction, which spares a round trip.
+  void Write(std::string_view lockKind, std::string_view lockId, const Work& work);
 
   /// Runs `work` on one consistent snapshot, beside any writers.
   void Read(const Work& work);
 
  private:
   void Run(std::string_view begin, const Work& work);
+  void WriteFrom(const std::string& postgresBegin, const Work& work);
 
   struct Pool;
   std::unique_ptr<Pool> _pool;

@@ -36,9 +36,11 @@ std::string IssueAccessToken(Transaction& db, std::string_view playerId, Time no
   return token;
 }
 
-std::optional<std::string> FindByAccessToken(Transaction& db, std::string_view token, Time now) {
-  return db.One<std::string>("SELECT player_id FROM access_tokens WHERE token_hash = ? AND expires_at > ?", Hash(token),
-                             now);
+std::optional<AccessGrant> FindByAccessToken(Transaction& db, std::string_view tokenHash, Time now) {
+  const auto row = db.One<std::string, Time>(
+      "SELECT player_id, expires_at FROM access_tokens WHERE token_hash = ? AND expires_at > ?", tokenHash, now);
+  if (!row) return std::nullopt;
+  return std::make_from_tuple<AccessGrant>(*row);
 }
 
 std::map<std::string, std::string> IdentitiesOf(Transaction& db, std::string_view playerId) {

@@ -19,7 +19,12 @@ std::optional<std::string> FindBySessionToken(Transaction& db, std::string_view 
 
 /// Answers an access token, and forgets the player's expired ones.
 std::string IssueAccessToken(Transaction& db, std::string_view playerId, Time now, std::chrono::seconds lifetime);
-std::optional<std::string> FindByAccessToken(Transaction& db, std::string_view token, Time now);
+struct AccessGrant {
+  std::string playerId;
+  Time expiresAt;
+};
+/// A token is never withdrawn before it expires, so what this answers holds until `expiresAt`.
+std::optional<AccessGrant> FindByAccessToken(Transaction& db, std::string_view tokenHash, Time now);
 
 /// The player's id on each platform, by the platform's name.
 std::map<std::string, std::string> IdentitiesOf(Transaction& db, std::string_view playerId);

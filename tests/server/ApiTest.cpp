@@ -18,6 +18,8 @@ std::string Filled(const std::string& pattern, const std::string& value) {
 TEST(Api, EveryRouteButTheOpenOnesNeedsALiveToken) {
   TestServer server;
   const auto player = server.NewPlayer();
+  // A token the server has already met, as well as one it has not, expires.
+  ASSERT_EQ(player.Send("GET", "/v1/economy/balances").status, 200);
   server.Advance(server::kAccessTokenLifetime);
 
   std::set<std::string> open;

@@ -68,6 +68,27 @@ TEST_F(DatabaseTest, LocksSerialiseWritersEvenWhenTakenInOppositeOrders) {
   EXPECT_EQ(Sum(), 2);
 }
 
+TEST_F(DatabaseTest, ALockTakenWithTheBeginningIsTheLockTakenLater) {
+  database.Write([](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('a', 0)"); });
+  Database second(place.Location());
+  const auto increment = [](Transaction& db) {
+    const int n = *db.One<int>("SELECT n FROM t");
+    std::this_thread::sleep_for(50ms);
+    db.Execute("UPDATE t SET n = ?", n + 1);
+  };
+  for (const std::string_view name : {"b", R"(o'\'); SELECT pg_advisory_unlock_all(); --)"}) {
+    {
+      const std::jthread other([&] { database.Write("player", name, increment); });
+      std::this_thread::sleep_for(10ms);
+      second.Write([&](Transaction& db) {
+        db.Lock("player", name);
+        increment(db);
+      });
+    }
+  }
+  EXPECT_EQ(Sum(), 4);
+}
+
 TEST_F(DatabaseTest, MigratesOnceAndRefusesASchemaFromTheFuture) {
   Migrate(database);
   Migrate(database);

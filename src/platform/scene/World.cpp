@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ranges>
 #include <span>
 
@@ -34,6 +35,8 @@ struct World::Scratch {
   std::vector<Rank> seenRanks;
   std::vector<QQuickItem*> shown;
   std::vector<QQuickItem*> worldNodes;
+  /// The camera as the last frame saw it.
+  std::optional<Sight> sight;
 };
 
 namespace {
@@ -51,11 +54,8 @@ struct Worlds {
 /// Walks a world once, projecting its flats onto the canvas and ranking them.
 class Projector {
  public:
-  Projector(const Camera& camera, QQuickItem& canvas, World::Scratch& scratch)
-      : _sight{camera, camera.Projection(), camera.Position()},
-        _canvas(canvas),
-        _viewport(canvas.parentItem()),
-        _scratch(scratch) {}
+  Projector(QQuickItem& canvas, World::Scratch& scratch)
+      : _sight(*scratch.sight), _canvas(canvas), _viewport(canvas.parentItem()), _scratch(scratch) {}
 
   void Show(Node& world) {
     _scratch.ranks.clear();
@@ -63,8 +63,9 @@ class Projector {
     _scratch.seen.clear();
     const auto* above = world.FindInParents<WorldNode>();
     if (above) {
-      const WorldPlacement placement{above->WorldMatrix(), above->Orientation(), above->Position()};
-      VisitChildren(BelowNode(world, false), 1, &placement);
+      const WorldNode::Placed placed{{above->WorldMatrix(), above->Orientation(), above->Position()},
+                                     WorldNode::NewStamp()};
+      VisitChildren(BelowNode(world, false), 1, &placed);
     } else {
       VisitChildren(BelowNode(world, false), 1, nullptr);
     }
@@ -99,7 +100,7 @@ class Projector {
 
   /// Walks the children as Tree::ChildrenOf lists them, carrying the placement of the nearest world node above, so
   /// that no node climbs the tree for its own.
-  void VisitChildren(const Below& below, qreal opacity, const WorldPlacement* above) {
+  void VisitChildren(const Below& below, qreal opacity, const WorldNode::Placed* above) {
     const auto visit = [&](QQuickItem* child) {
       // What is on the canvas has been visited under its owner.
       if (child == _viewport) return;
@@ -134,16 +135,16 @@ class Projector {
     }
   }
 
-  void Visit(WorldNode& node, qreal opacity, const WorldPlacement* above) {
-    const WorldPlacement placement = node.PlacementUnder(above);
+  void Visit(WorldNode& node, qreal opacity, const WorldNode::Placed* above) {
+    const WorldNode::Placed& placed = node.PlacedUnder(above);
     auto* flat = qobject_cast<Flat*>(&node);
-    if (flat && !flat->Project(_sight, placement)) {
+    if (flat && !flat->Project(_sight, placed)) {
       flat->Body()->setVisible(false);
       return;
     }
 
     std::vector<Rank>& ranks = _scratch.ranks;
-    ranks.push_back({node.SortingOrder(), ranks.empty() ? Nearness(placement.position) : 0, _listed++});
+    ranks.push_back({node.SortingOrder(), ranks.empty() ? Nearness(placed.placement.position) : 0, _listed++});
     if (flat) {
       QQuickItem* surface = flat->Body();
       surface->setParentItem(&_canvas);
@@ -154,7 +155,7 @@ class Projector {
       seenRanks.insert(seenRanks.end(), ranks.begin(), ranks.end());
     }
     if (!node.IsSortingGroup()) ranks.pop_back();
-    VisitChildren(BelowNode(node, flat != nullptr), opacity, &placement);
+    VisitChildren(BelowNode(node, flat != nullptr), opacity, &placed);
     if (node.IsSortingGroup()) ranks.pop_back();
   }
 
@@ -162,7 +163,7 @@ class Projector {
     return -std::lround(_sight.projection.map(QVector4D(ToQt(position), 1)).w() / kDepthStep);
   }
 
-  Sight _sight;
+  const Sight& _sight;
   QQuickItem& _canvas;
   const QQuickItem* _viewport;
   World::Scratch& _scratch;
@@ -200,7 +201,13 @@ void World::updatePolish() {
   _viewport->setSize(pixels.size());
   _viewport->setClip(pixels != boundingRect());
   _canvas->setPosition(-pixels.topLeft());
-  Projector(*_camera, *_canvas, *_scratch).Show(*this);
+  std::optional<Sight>& sight = _scratch->sight;
+  const QMatrix4x4 projection = _camera->Projection();
+  const Vec3 eye = _camera->Position();
+  if (!sight || &sight->camera != _camera || projection != sight->projection || eye != sight->eye) {
+    sight.emplace(*_camera, projection, eye, WorldNode::NewStamp());
+  }
+  Projector(*_canvas, *_scratch).Show(*this);
 }
 
 }  // namespace marma

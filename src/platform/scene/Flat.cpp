@@ -47,7 +47,16 @@ bool Flat::IsFacing(Vec3 eye, const WorldPlacement& placement) {
   return QVector3D::dotProduct(placement.orientation * QVector3D(0, 0, 1), ToQt(placement.position - eye)) >= 0;
 }
 
-bool Flat::Project(const Sight& sight, const WorldPlacement& placement) {
+bool Flat::Project(const Sight& sight, const Placed& placed) {
+  const Projected now{sight.stamp, placed.stamp, Size(), _pixelsPerUnit, _side};
+  if (now != _lastProjected) {
+    _lastProjected = now;
+    _lastSeen = ProjectAnew(sight, placed.placement);
+  }
+  return _lastSeen;
+}
+
+bool Flat::ProjectAnew(const Sight& sight, const WorldPlacement& placement) {
   if (_side != Side::Both && IsFacing(sight.eye, placement) != (_side == Side::Front)) return false;
 
   QMatrix4x4 matrix = sight.projection * placement.matrix;

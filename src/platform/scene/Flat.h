@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQmlListProperty>
+#include <optional>
 
 #include "platform/scene/WorldNode.h"
 
@@ -15,6 +16,8 @@ struct Sight {
   QMatrix4x4 projection;
   /// The camera's position.
   Vec3 eye;
+  /// Changes whenever the projection or the eye does, as WorldNode::Placed's stamp does.
+  std::uint64_t stamp = 0;
 };
 
 /// A rectangle on the board, centred on its position, that carries ordinary items: labels, pictures, layouts.
@@ -40,8 +43,9 @@ class Flat : public WorldNode {
   /// Whether its front is seen from `eye`, with the flat at `placement`.
   static bool IsFacing(Vec3 eye, const WorldPlacement& placement);
 
-  /// Puts the content where the camera sees it, with the flat at `placement`; false if the camera does not see it.
-  virtual bool Project(const Sight& sight, const WorldPlacement& placement);
+  /// Puts the content where the camera sees it, with the flat where `placed` says; false if the camera does not see
+  /// it. Worked out again only when the sight, the placement or the flat's size or side has changed.
+  virtual bool Project(const Sight& sight, const Placed& placed);
 
  protected:
   float PixelsPerUnit() const { return _pixelsPerUnit; }
@@ -50,10 +54,24 @@ class Flat : public WorldNode {
  private:
   QQmlListProperty<QObject> Content();
 
+  /// What a projection was worked out from.
+  struct Projected {
+    std::uint64_t sight;
+    std::uint64_t placement;
+    Vec2 size;
+    float pixelsPerUnit;
+    Side side;
+    bool operator==(const Projected&) const = default;
+  };
+
+  bool ProjectAnew(const Sight& sight, const WorldPlacement& placement);
+
   QQuickItem* _surface;
   ProjectedTransform* _projected;
   float _pixelsPerUnit = 100;
   Side _side = Side::Both;
+  std::optional<Projected> _lastProjected;
+  bool _lastSeen = false;
 };
 
 }  // namespace marma

@@ -71,7 +71,7 @@ void Trail::OnLateUpdate() {
   if (_way.empty() || _way.front().position != position) _way.push_front({position});
 }
 
-bool Trail::Project(const Sight& sight, const WorldPlacement&) {
+bool Trail::Project(const Sight& sight, const Placed&) {
   const auto channels = [](const QColor& c) { return QVector4D(c.redF(), c.greenF(), c.blueF(), c.alphaF()); };
   std::vector<Ribbon::Joint> joints;
   for (const Point& point : _way) {

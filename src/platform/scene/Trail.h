@@ -24,7 +24,7 @@ class Trail : public Flat {
 
   void SetColors(Color start, Color end);
   void Clear() { _way.clear(); }
-  bool Project(const Sight& sight, const WorldPlacement&) override;
+  bool Project(const Sight& sight, const Placed&) override;
 
  private:
   struct Point {

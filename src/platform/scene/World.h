@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Camera.h"
 
 namespace marma {
@@ -12,7 +14,11 @@ class World : public Node {
   PART(Camera, camera)
 
  public:
+  /// What the board's projection keeps from one frame to the next.
+  struct Scratch;
+
   explicit World(QQuickItem* parent = nullptr);
+  ~World() override;
 
   /// The newest world that is active, or else the newest; null if there is none.
   static World* Main();
@@ -26,6 +32,7 @@ class World : public Node {
 
   QQuickItem* _viewport;
   QQuickItem* _canvas;
+  std::unique_ptr<Scratch> _scratch;
 };
 
 }  // namespace marma

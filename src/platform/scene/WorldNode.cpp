@@ -52,6 +52,24 @@ WorldPlacement WorldNode::PlacementUnder(const WorldPlacement* above) const {
   return placement;
 }
 
+const WorldNode::Placed& WorldNode::PlacedUnder(const Placed* above) {
+  const std::uint64_t aboveStamp = above ? above->stamp : 0;
+  if (aboveStamp != _placedAbove || LocalPosition() != _placedPosition || LocalRotation() != _placedRotation ||
+      LocalScale() != _placedScale) {
+    _placed = {PlacementUnder(above ? &above->placement : nullptr), NewStamp()};
+    _placedAbove = aboveStamp;
+    _placedPosition = LocalPosition();
+    _placedRotation = LocalRotation();
+    _placedScale = LocalScale();
+  }
+  return _placed;
+}
+
+std::uint64_t WorldNode::NewStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 Vec3 WorldNode::ToWorld(Vec3 localPoint) const {
   return FromQt(WorldMatrix().map(ToQt(localPoint)));
 }

@@ -2,6 +2,7 @@
 
 #include <QMatrix4x4>
 #include <QQuaternion>
+#include <cstdint>
 
 #include "platform/scene/Node.h"
 
@@ -42,6 +43,17 @@ class WorldNode : public Node {
   /// for a walk from the top that meets every node.
   WorldPlacement PlacementUnder(const WorldPlacement* above) const;
 
+  /// A placement with a stamp that changes whenever the placement may have; 0 stands for none above.
+  struct Placed {
+    WorldPlacement placement;
+    std::uint64_t stamp = 0;
+  };
+  /// What PlacementUnder gives, worked out again only when its local pose or `above` has changed since the last call,
+  /// as a walk of the board meets each node once a frame and most stand still.
+  const Placed& PlacedUnder(const Placed* above);
+  /// A stamp that no placement has had before.
+  static std::uint64_t NewStamp();
+
   /// A higher order is drawn over a lower one whatever their depths; within one order, the nearer thing is on top.
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
@@ -58,6 +70,12 @@ class WorldNode : public Node {
 
   int _sortingOrder = 0;
   bool _isSortingGroup = false;
+  /// What PlacedUnder last gave, and what it gave it from.
+  Placed _placed;
+  std::uint64_t _placedAbove = ~std::uint64_t{0};
+  Vec3 _placedPosition{};
+  Vec3 _placedRotation{};
+  Vec3 _placedScale{};
 };
 
 }  // namespace marma

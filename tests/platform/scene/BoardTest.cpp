@@ -44,6 +44,56 @@ TEST_F(BoardTest, ATapHitsACardTiltedInPerspective) {
   }
 }
 
+// The board works out again only what has changed since the last frame: each of these must reach the card.
+TEST_F(BoardTest, ACardFollowsWhateverMovesItFromFrameToFrame) {
+  LoadBoard(R"(
+    WorldNode { objectName: "holder"; TestCard { objectName: "card"; localRotation: "20,10,0" } }
+    WorldNode { objectName: "other"; localPosition: "0,1,1"; localRotation: "0,0,40" })");
+  auto& card = Get<WorldNode>("card");
+  auto& holder = Get<WorldNode>("holder");
+  Camera& camera = *Camera::Main();
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"the holder moves",
+       [&] {
+         holder.SetLocalPosition({1.5f, -1, 2});
+       }},
+      {"the holder turns",
+       [&] {
+         holder.SetLocalRotation({0, 30, 10});
+       }},
+      {"the holder shrinks",
+       [&] {
+         holder.SetLocalScale({0.6f, 0.6f, 0.6f});
+       }},
+      {"the card moves",
+       [&] {
+         card.SetLocalPosition({-0.5f, 0.5f, 0});
+       }},
+      {"the card changes hands", [&] { card.SetParent(&Get("other"), Node::Keep::LocalPose); }},
+      {"the camera moves",
+       [&] {
+         camera.SetLocalPosition({0.5f, 0.3f, -11});
+       }},
+      {"the camera turns",
+       [&] {
+         camera.SetLocalRotation({5, -5, 0});
+       }},
+      {"the camera widens", [&] { camera.SetFieldOfView(75); }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    player.TapAt(OnScreen(card.ToWorld({0.9f, 1.3f})));
+    make();
+    for (const Vec3 corner : {Vec3{1, 1.4f}, Vec3{-1, -1.4f}}) {
+      tapped.clear();
+      player.TapAt(OnScreen(card.ToWorld(corner * 1.03f)));
+      EXPECT_THAT(tapped, IsEmpty());
+      player.TapAt(OnScreen(card.ToWorld(corner * 0.97f)));
+      EXPECT_THAT(tapped, ElementsAre("card"));
+    }
+  }
+}
+
 TEST_F(BoardTest, ATurnedCardShowsItsBack) {
   LoadBoard(R"(TestCard { objectName: "card"; localScale: "1,1,0" })");
   for (const auto& [turn, front] : {std::pair{Vec3{0, 80, 0}, true}, {{0, -180, 0}, false}, {{100, 0, 0}, false}}) {

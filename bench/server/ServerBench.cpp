@@ -31,6 +31,9 @@ constexpr int kMatches = 1000;
 constexpr auto kPairing = 60s;
 constexpr auto kMeasured = 10s;
 constexpr auto kDeviceTimeout = 15s;
+/// Bare commits and purchases are timed in turns this long, so that each pair of rounds meets the same machine.
+constexpr auto kRound = 1s;
+constexpr int kPairs = 7;
 
 /// One request of the player with that number, on that connection.
 using Step = std::function<void(HttpConnection&, int player)>;
@@ -60,6 +63,7 @@ class Bench {
   void Economy() {
     GiveCoins();
     const Cost purchase = Purchase("purchase, 1,000 players");
+    SideBySide();
     Settlement();
     const Cost top = TopTen("top ten, 1,000 players");
 
@@ -81,6 +85,40 @@ class Bench {
     Report("bare commit of one row", kPlayers * kRounds, [&](HttpConnection&, int n) {
       _database.Write([n](Transaction& db) { db.Execute("INSERT INTO bare VALUES (?)", n); });
     });
+  }
+
+  /// Bare commits and purchases in alternate rounds, each pair taken in the other order from the one before.
+  void SideBySide() {
+    std::vector<double> commits, purchases, ratios;
+    for (int pair = 0; pair < kPairs; ++pair) {
+      const auto commit = [&] {
+        commits.push_back(Rate([&](HttpConnection&, int n) {
+          _database.Write([n](Transaction& db) { db.Execute("INSERT INTO bare VALUES (?)", n); });
+        }));
+      };
+      const auto buy = [&] {
+        purchases.push_back(Rate([&](HttpConnection& connection, int n) {
+          Send(connection, n % kPlayers, "POST", "/v1/economy/purchases/PURCHASE_TICKET");
+        }));
+      };
+      if (pair % 2 == 0) {
+        commit(), buy();
+      } else {
+        buy(), commit();
+      }
+      ratios.push_back(purchases.back() / commits.back());
+    }
+    const auto spread = [](std::vector<double> values) {
+      std::ranges::sort(values);
+      return std::array{values[values.size() / 2], values.front(), values.back()};
+    };
+    const auto [commit, commitLeast, commitMost] = spread(commits);
+    const auto [buy, buyLeast, buyMost] = spread(purchases);
+    const auto [ratio, ratioLeast, ratioMost] = spread(ratios);
+    fmt::print(
+        "\n{0} pairs of {1} s rounds, median (least to most): bare commits {2:.0f} a second ({3:.0f} to {4:.0f}), "
+        "purchases {5:.0f} ({6:.0f} to {7:.0f}), purchases against bare commits {8:.2f} ({9:.2f} to {10:.2f})\n\n",
+        kPairs, kRound.count(), commit, commitLeast, commitMost, buy, buyLeast, buyMost, ratio, ratioLeast, ratioMost);
   }
 
   void GiveCoins() {
@@ -225,6 +263,22 @@ class Bench {
     }
     threads.clear();
     return times;
+  }
+
+  /// Steps a second over one round.
+  double Rate(const Step& step) {
+    const auto start = Stopwatch::now(), end = start + kRound;
+    std::atomic<int> next = 0;
+    {
+      std::vector<std::jthread> threads;
+      for (int i = 0; i < kConnections; ++i) {
+        threads.emplace_back([&] {
+          HttpConnection connection(_process.Port());
+          while (Stopwatch::now() < end) step(connection, next++);
+        });
+      }
+    }
+    return next / Seconds(Stopwatch::now() - start).count();
   }
 
   Cost Report(const char* name, int steps, const Step& step) {

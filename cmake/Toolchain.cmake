@@ -13,6 +13,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # With optimisation g++ 12 raises these inside the standard library's own strings, vectors and optionals.
   add_compile_options(-Wno-maybe-uninitialized -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow
                       -Wno-stringop-overread)
+  # g++ 12 can leave the cold part of a split function empty, and mold keeps that part's zero-length frame record in
+  # the table that the unwinder searches. It starts where the next cold part does, and when the search lands on it
+  # an exception thrown there finds no frame and ends the program, whatever would have caught it. Whole functions have
+  # no empty parts. (tests/tools/frames finds such records.)
+  add_compile_options(-fno-reorder-blocks-and-partition)
 endif()
 
 # A library may register QML types without anyone calling into it, so none is dropped as unneeded.

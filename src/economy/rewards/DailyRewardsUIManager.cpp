@@ -1,6 +1,7 @@
 #include "economy/rewards/DailyRewardsUIManager.h"
 
 #include "economy/rewards/DailyRewardsManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "shell/popups/PopupManager.h"
 

@@ -4,6 +4,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -12,6 +13,7 @@
 #include <boost/beast/http/write.hpp>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace marma::server {
@@ -105,21 +107,25 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void Write(Response response) {
-    _response = {};
-    _response.result(response.status);
-    _response.set(http::field::content_type, "application/json");
-    if (response.retryAfter > 0s) _response.set(http::field::retry_after, std::to_string(response.retryAfter.count()));
-    _response.keep_alive(_keepAlive && !_shared.stopping);
-    _response.body() = std::move(response.body);
-    _response.prepare_payload();
+    _keepAlive = _keepAlive && !_shared.stopping;
+    http::response_header<> header;
+    header.result(response.status);
+    header.set(http::field::content_type, "application/json");
+    header.set(http::field::content_length, std::to_string(response.body.size()));
+    if (response.retryAfter > 0s) header.set(http::field::retry_after, std::to_string(response.retryAfter.count()));
+    if (!_keepAlive) header.set(http::field::connection, "close");
+    // Written as one text: the templates of the library's own writer took this file ten seconds longer to compile.
+    std::ostringstream text;
+    text << header << response.body;
+    _reply = std::move(text).str();
     _stream.expires_after(_shared.limits.idleTimeout);
-    http::async_write(_stream, _response,
+    asio::async_write(_stream, asio::buffer(_reply),
                       [self = shared_from_this()](error_code error, std::size_t) { self->OnWritten(error); });
   }
 
   void OnWritten(error_code error) {
     if (error) return;
-    if (_response.keep_alive()) {
+    if (_keepAlive) {
       Read();
       if (_shared.stopping) CloseIfIdle();
       return;
@@ -142,7 +148,7 @@ class Session : public std::enable_shared_from_this<Session> {
   asio::thread_pool& _workers;
   beast::flat_buffer _buffer;
   std::optional<http::request_parser<http::string_body>> _parser;
-  http::response<http::string_body> _response;
+  std::string _reply;
   bool _keepAlive = false;
 };
 

@@ -1,6 +1,8 @@
 #include <semaphore>
+#include <set>
 #include <thread>
 
+#include "platform/core/Text.h"
 #include "server/http/HttpServer.h"
 #include "tests/support/server/HttpConnection.h"
 
@@ -21,6 +23,30 @@ TEST(HttpServer, AnswersRequestAfterRequestOnOneConnection) {
   EXPECT_EQ(connection.Send("POST", "/a?b=c", 7)->body.Dump(), R"({"target":"/a?b=c","body":"7","peer":"127.0.0.1"})");
   connection.Write("GET / HTTP/1.1\r\nX-Forwarded-For: 6.6.6.6, 10.0.0.7\r\n\r\n");
   EXPECT_EQ(connection.Read()->body["peer"], Json("10.0.0.7"));
+}
+
+/// The status line and the headers of a reply, in any order.
+std::set<std::string_view> Head(const std::optional<Reply>& reply) {
+  std::set<std::string_view> lines;
+  for (const auto line : Split(reply.value().head, "\r\n")) {
+    if (!line.empty()) lines.insert(line);
+  }
+  return lines;
+}
+
+TEST(HttpServer, SaysWhatItSendsWhetherItHangsUpAndWhenToTryAgain) {
+  const HttpServer server(kAnyPort, [](const Request& request) {
+    return request.target == "/busy" ? server::Response{429, "{}", 7s} : server::Response{200, "[1]"};
+  });
+  HttpConnection connection(server.Port());
+  EXPECT_THAT(Head(connection.Send("GET", "/")),
+              UnorderedElementsAre("HTTP/1.1 200 OK", "Content-Type: application/json", "Content-Length: 3"));
+  EXPECT_THAT(Head(connection.Send("GET", "/busy")),
+              UnorderedElementsAre("HTTP/1.1 429 Too Many Requests", "Content-Type: application/json",
+                                   "Content-Length: 2", "Retry-After: 7"));
+  connection.Write("GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
+  EXPECT_THAT(Head(connection.Read()), Contains("Connection: close"));
+  EXPECT_FALSE(connection.Read());
 }
 
 TEST(HttpServer, RefusesWhatIsTooLargeOrNotHttpAndHangsUp) {

@@ -40,7 +40,8 @@ std::optional<Reply> HttpConnection::Read() {
   while (_received.size() < start + length) {
     if (!ReadMore()) return std::nullopt;
   }
-  Reply reply{std::atoi(_received.c_str() + _received.find(' ')), Json::Parse(_received.substr(start, length))};
+  Reply reply{std::atoi(_received.c_str() + _received.find(' ')), Json::Parse(_received.substr(start, length)),
+              _received.substr(0, start)};
   _received.erase(0, start + length);
   return reply;
 }

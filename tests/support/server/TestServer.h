@@ -11,6 +11,8 @@ namespace marma::testing {
 struct Reply {
   int status = 0;
   Json body;
+  /// The status line and the headers, when the reply came over a socket.
+  std::string head = {};
 
   /// The code of a refusal.
   int Code() const { return body["code"].As<int>(); }

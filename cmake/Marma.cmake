@@ -54,18 +54,33 @@ function(marma_files result)
 endfunction()
 
 # The compiler spends seconds on Qt's and the standard library's templates before it reaches a line of ours, so
-# neighbouring files are compiled together. The price: two files of a folder cannot use the same private name.
+# neighbouring files are compiled together. A batch takes the files of a folder in order until it holds `size` of them
+# or their sources come to more than `bytes`, since the big files are the slow ones, and a changed file rebuilds its
+# whole batch. The price: two files of a folder cannot use the same private name, and a file that lacks an include
+# may build only thanks to the file before it (configure with -DMARMA_BATCHES=OFF to see each file on its own).
 # (CMake's own batching mixes folders and writes absolute paths, both of which defeat ccache.)
 option(MARMA_BATCHES "Compile the files of a folder in batches" ON)
 
-function(_marma_batch target size)
+function(_marma_batch target size bytes)
   list(FILTER ARGN INCLUDE REGEX "\\.cpp$")
   cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE here)
   foreach(file IN LISTS ARGN)
     cmake_path(GET file PARENT_PATH folder)
     string(MAKE_C_IDENTIFIER "${target}_${folder}" folder)
-    math(EXPR index "0${count_${folder}} / ${size}")
-    math(EXPR count_${folder} "0${count_${folder}} + 1")
+    if(NOT DEFINED index_${folder})
+      set(index_${folder} 0)
+      set(count_${folder} 0)
+      set(filled_${folder} 0)
+    endif()
+    file(SIZE "${CMAKE_CURRENT_SOURCE_DIR}/${file}" length)
+    math(EXPR filled_${folder} "${filled_${folder}} + ${length}")
+    if(count_${folder} GREATER 0 AND (count_${folder} EQUAL size OR filled_${folder} GREATER bytes))
+      math(EXPR index_${folder} "${index_${folder}} + 1")
+      set(count_${folder} 0)
+      set(filled_${folder} ${length})
+    endif()
+    math(EXPR count_${folder} "${count_${folder}} + 1")
+    set(index ${index_${folder}})
     list(APPEND batches ${folder}${index})
     string(APPEND text_${folder}${index} "#include \"${here}/${file}\"\n")
   endforeach()
@@ -84,9 +99,9 @@ function(_marma_configure target)
   cmake_parse_arguments(ARG "QT;TESTING" "LABEL;QML" "USES;PRIVATE;SOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
     marma_files(ARG_SOURCES *.cpp *.h)
-    # Four files a batch: more would cost a changed file too long a rebuild, fewer a clean build too long a wait.
+    # More would cost a changed file too long a rebuild, less a clean build too long a wait.
     if(MARMA_BATCHES)
-      _marma_batch(${target} 4 ${ARG_SOURCES})
+      _marma_batch(${target} 4 12000 ${ARG_SOURCES})
     endif()
   endif()
   target_sources(${target} PRIVATE ${ARG_SOURCES})

@@ -44,7 +44,7 @@ struct Cost {
 
 class Bench {
  public:
-  /// `relay` measures only the relay.
+  /// `relay` measures only the relay, and `purchase` only purchases beside bare commits.
   void Run(std::string_view only) {
     fmt::print("Idle server: {0:.1f} MB resident\n", _process.ResidentMegabytes());
     fmt::print("{0}, {1} connections\n\n", _place.Location().starts_with("postgres") ? "PostgreSQL" : "SQLite",
@@ -54,6 +54,10 @@ class Bench {
     Report("sign-in of a new player", kPlayers, [&](HttpConnection& connection, int player) {
       _players[player] = Send(connection, player, "POST", "/v1/auth/anonymous").As<SignInReply>();
     });
+    if (only == "purchase") {
+      GiveCoins();
+      return SideBySide();
+    }
     // Before the million players are written, whose writing-back would still load the disk.
     Relay();
     if (only != "relay") Economy();

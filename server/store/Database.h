@@ -79,6 +79,14 @@ class Transaction {
     return Change(statement, Parameters(arguments...));
   }
 
+  /// Runs a statement whose outcome the caller does not need. On PostgreSQL it waits, to be sent in one round trip
+  /// with the others that wait, just before the next statement or along with the commit; an error in it then fails
+  /// that statement or the commit, and so the whole transaction.
+  template <class... Arguments>
+  void Later(std::string_view statement, const Arguments&... arguments) {
+    Defer(statement, Parameters(arguments...));
+  }
+
   template <class... Columns, class... Arguments>
   std::vector<sql::Row<Columns...>> All(std::string_view statement, const Arguments&... arguments) {
     auto cells = Query(statement, Parameters(arguments...), sizeof...(Columns));
@@ -109,8 +117,16 @@ class Transaction {
   std::int64_t Change(std::string_view statement, std::span<const sql::Parameter> parameters);
   std::vector<sql::Cell> Query(std::string_view statement, std::span<const sql::Parameter> parameters,
                                std::size_t columns);
+  void Defer(std::string_view statement, std::span<const sql::Parameter> parameters);
+  /// Sends what waits, before a statement that may depend on it.
+  void SendWaiting();
+  void Commit();
+
+  friend class Database;
 
   Connection& _connection;
+  /// Statements that wait, each ending in `;`.
+  std::string _waiting;
 };
 
 /// The server's whole state: an SQLite file or a PostgreSQL database. Safe to use from many threads.

@@ -4,7 +4,12 @@
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <mutex>
+#include <stop_token>
+#include <thread>
 #include <unordered_map>
 
 namespace marma::server {
@@ -229,8 +234,15 @@ struct Database::Pool {
   std::string location;
   std::mutex mutex;
   std::vector<std::unique_ptr<Connection>> idle;
-  /// SQLite's writers would poll for their turn; this queues them instead.
-  std::mutex soleWriter;
+  /// SQLite has one writer at a time, so one thread makes its writes, one after another. Handing the turn from
+  /// thread to thread instead left each write to a thread that had to wake up first, and took longer than the write.
+  struct Job {
+    const Work& work;
+    std::promise<void> done;
+  };
+  std::mutex jobsMutex;
+  std::condition_variable_any jobsQueued;
+  std::deque<Job*> jobs;
 
   std::unique_ptr<Connection> Begin(std::string_view begin) {
     // An idle connection may have been cut by a restart of the database, which only using it shows.
@@ -259,6 +271,9 @@ struct Database::Pool {
     const std::scoped_lock lock(mutex);
     idle.push_back(std::move(connection));
   }
+
+  /// Last, so that it ends before what it uses.
+  std::jthread writer;
 };
 
 Database::Database(std::string location) : _pool(std::make_unique<Pool>()) {
@@ -271,6 +286,25 @@ Database::Database(std::string location) : _pool(std::make_unique<Pool>()) {
   } catch (const soci::soci_error& error) {
     // A URL may hold a password.
     throw std::runtime_error((IsPostgres(place) ? "PostgreSQL" : place) + ": " + error.what());
+  }
+  if (!IsPostgres(place)) _pool->writer = std::jthread([this](std::stop_token stop) { WriteInTurn(stop); });
+}
+
+void Database::WriteInTurn(std::stop_token stop) {
+  for (;;) {
+    Pool::Job* job = nullptr;
+    {
+      std::unique_lock lock(_pool->jobsMutex);
+      if (!_pool->jobsQueued.wait(lock, stop, [&] { return !_pool->jobs.empty(); })) return;
+      job = _pool->jobs.front();
+      _pool->jobs.pop_front();
+    }
+    try {
+      Run("BEGIN IMMEDIATE", job->work);
+      job->done.set_value();
+    } catch (...) {
+      job->done.set_exception(std::current_exception());
+    }
   }
 }
 
@@ -290,8 +324,14 @@ void Database::Write(std::string_view lockKind, std::string_view lockId, const W
 
 void Database::WriteFrom(const std::string& postgresBegin, const Work& work) {
   if (!IsPostgres(_pool->location)) {
-    const std::scoped_lock lock(_pool->soleWriter);
-    return Run("BEGIN IMMEDIATE", work);
+    Pool::Job job{work, {}};
+    auto done = job.done.get_future();
+    {
+      const std::scoped_lock lock(_pool->jobsMutex);
+      _pool->jobs.push_back(&job);
+    }
+    _pool->jobsQueued.notify_one();
+    return done.get();
   }
   for (int attempt = 1;; ++attempt) {
     try {

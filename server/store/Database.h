@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -139,7 +140,8 @@ class Database {
   ~Database();
 
   /// Runs `work` and commits it durably; if it throws, nothing has changed. Work that loses a deadlock is run again,
-  /// so it must touch nothing but the database.
+  /// so it must touch nothing but the database. On SQLite it runs on the database's own writing thread while the
+  /// caller waits, and so must not write through the database itself.
   void Write(const Work& work);
   /// Runs `work` as `Write` does, holding from the start what `db.Lock(kind, id)` would take; on PostgreSQL the lock
   /// is asked for along with the beginning of the transaction, which spares a round trip.
@@ -151,6 +153,7 @@ class Database {
  private:
   void Run(std::string_view begin, const Work& work);
   void WriteFrom(const std::string& postgresBegin, const Work& work);
+  void WriteInTurn(std::stop_token stop);
 
   struct Pool;
   std::unique_ptr<Pool> _pool;

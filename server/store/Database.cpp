@@ -234,8 +234,9 @@ struct Database::Pool {
   std::string location;
   std::mutex mutex;
   std::vector<std::unique_ptr<Connection>> idle;
-  /// SQLite has one writer at a time, so one thread makes its writes, one after another. Handing the turn from
-  /// thread to thread instead left each write to a thread that had to wake up first, and took longer than the write.
+  /// SQLite has one writer at a time, so one thread makes its writes, one after another. Handed from thread to
+  /// thread, the turn always went to one that had just woken up, and a purchase held the database about twice as long
+  /// as the same statements did on a thread that kept it.
   struct Job {
     const Work& work;
     std::promise<void> done;

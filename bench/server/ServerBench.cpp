@@ -44,7 +44,7 @@ struct Cost {
 
 class Bench {
  public:
-  /// `relay` measures only the relay.
+  /// `relay` measures only the relay, and `purchase` only purchases beside bare commits.
   void Run(std::string_view only) {
     fmt::print("Idle server: {0:.1f} MB resident\n", _process.ResidentMegabytes());
     fmt::print("{0}, {1} connections\n\n", _place.Location().starts_with("postgres") ? "PostgreSQL" : "SQLite",
@@ -54,6 +54,10 @@ class Bench {
     Report("sign-in of a new player", kPlayers, [&](HttpConnection& connection, int player) {
       _players[player] = Send(connection, player, "POST", "/v1/auth/anonymous").As<SignInReply>();
     });
+    if (only == "purchase") {
+      GiveCoins();
+      return Purchases();
+    }
     // Before the million players are written, whose writing-back would still load the disk.
     Relay();
     if (only != "relay") Economy();
@@ -63,7 +67,7 @@ class Bench {
   void Economy() {
     GiveCoins();
     const Cost purchase = Purchase("purchase, 1,000 players");
-    SideBySide();
+    Purchases();
     Settlement();
     const Cost top = TopTen("top ten, 1,000 players");
 
@@ -87,38 +91,45 @@ class Bench {
     });
   }
 
-  /// Bare commits and purchases in alternate rounds, each pair taken in the other order from the one before.
-  void SideBySide() {
-    std::vector<double> commits, purchases, ratios;
+  /// Bare commits and requests in alternate rounds, each pair taken in the other order from the one before.
+  void SideBySide(const char* name, const Step& request) {
+    std::vector<double> commits, requests, ratios;
     for (int pair = 0; pair < kPairs; ++pair) {
       const auto commit = [&] {
         commits.push_back(Rate([&](HttpConnection&, int n) {
           _database.Write([n](Transaction& db) { db.Execute("INSERT INTO bare VALUES (?)", n); });
         }));
       };
-      const auto buy = [&] {
-        purchases.push_back(Rate([&](HttpConnection& connection, int n) {
-          Send(connection, n % kPlayers, "POST", "/v1/economy/purchases/PURCHASE_TICKET");
-        }));
-      };
+      const auto send = [&] { requests.push_back(Rate(request)); };
       if (pair % 2 == 0) {
-        commit(), buy();
+        commit(), send();
       } else {
-        buy(), commit();
+        send(), commit();
       }
-      ratios.push_back(purchases.back() / commits.back());
+      ratios.push_back(requests.back() / commits.back());
     }
     const auto spread = [](std::vector<double> values) {
       std::ranges::sort(values);
       return std::array{values[values.size() / 2], values.front(), values.back()};
     };
     const auto [commit, commitLeast, commitMost] = spread(commits);
-    const auto [buy, buyLeast, buyMost] = spread(purchases);
+    const auto [sent, sentLeast, sentMost] = spread(requests);
     const auto [ratio, ratioLeast, ratioMost] = spread(ratios);
     fmt::print(
         "\n{0} pairs of {1} s rounds, median (least to most): bare commits {2:.0f} a second ({3:.0f} to {4:.0f}), "
-        "purchases {5:.0f} ({6:.0f} to {7:.0f}), purchases against bare commits {8:.2f} ({9:.2f} to {10:.2f})\n\n",
-        kPairs, kRound.count(), commit, commitLeast, commitMost, buy, buyLeast, buyMost, ratio, ratioLeast, ratioMost);
+        "{5} {6:.0f} ({7:.0f} to {8:.0f}), {5} against bare commits {9:.2f} ({10:.2f} to {11:.2f})\n\n",
+        kPairs, kRound.count(), commit, commitLeast, commitMost, name, sent, sentLeast, sentMost, ratio, ratioLeast,
+        ratioMost);
+  }
+
+  /// Purchases beside bare commits, and beside them what HTTP alone costs: a request that reads one row.
+  void Purchases() {
+    SideBySide("purchases", [&](HttpConnection& connection, int n) {
+      Send(connection, n % kPlayers, "POST", "/v1/economy/purchases/PURCHASE_TICKET");
+    });
+    SideBySide("balance reads", [&](HttpConnection& connection, int n) {
+      Send(connection, n % kPlayers, "GET", "/v1/economy/balances");
+    });
   }
 
   void GiveCoins() {

@@ -11,7 +11,9 @@ namespace marma::server::balances {
 std::map<std::string, int> All(Transaction& db, std::string_view playerId);
 int Of(Transaction& db, std::string_view playerId, std::string_view currencyId);
 
-/// The only way a balance changes. The database rejects a result below 0 or beyond 32 bits.
+/// The only way a balance changes. The database rejects a result below 0 or beyond 32 bits, and taking from a balance
+/// that was never started. On PostgreSQL the change is sent with the transaction's next statement or its commit, and
+/// fails that.
 void Change(Transaction& db, std::string_view playerId, std::string_view currencyId, int change,
             std::string_view reason, Time now);
 

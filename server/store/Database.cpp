@@ -4,7 +4,12 @@
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <mutex>
+#include <stop_token>
+#include <thread>
 #include <unordered_map>
 
 namespace marma::server {
@@ -35,11 +40,38 @@ std::string NameParameters(std::string_view statement) {
 std::string Quoted(std::string_view text) {
   std::string quoted = "'";
   for (char letter : text) {
-    if (letter == '\0') throw std::invalid_argument("a lock's name holds a NUL");
+    if (letter == '\0') throw std::invalid_argument("a text for the database holds a NUL");
     quoted += letter;
     if (letter == '\'') quoted += letter;
   }
   return quoted + "'";
+}
+
+std::string Literal(const sql::Parameter& parameter) {
+  if (const auto* number = std::get_if<long long>(&parameter)) return std::to_string(*number);
+  if (const auto* text = std::get_if<std::string>(&parameter)) return Quoted(*text);
+  return "NULL";
+}
+
+/// PostgreSQL's own statement for preparing: `?` becomes `$1`, `$2`, ..., each typed as its value is.
+std::string Preparation(std::string_view name, std::string_view statement, std::span<const sql::Parameter> parameters) {
+  std::string types, numbered;
+  for (const auto& parameter : parameters) {
+    types += types.empty() ? " (" : ", ";
+    types += std::holds_alternative<long long>(parameter)     ? "bigint"
+             : std::holds_alternative<std::string>(parameter) ? "text"
+                                                              : "unknown";
+  }
+  if (!types.empty()) types += ")";
+  int next = 0;
+  for (char letter : statement) {
+    if (letter == '?') {
+      numbered += "$" + std::to_string(++next);
+    } else {
+      numbered += letter;
+    }
+  }
+  return "PREPARE " + std::string(name) + types + " AS " + numbered;
 }
 
 /// A statement prepared once and bound to buffers of its own.
@@ -111,13 +143,26 @@ class Connection {
   }
 
   Statement& Prepared(std::string_view text, std::span<const sql::Parameter> parameters, std::size_t columns) {
-    // An optional parameter is bound differently when it is empty, so the types are part of the key.
-    std::string key(text);
-    for (const auto& parameter : parameters) key += static_cast<char>('0' + parameter.index());
-    return _statements.try_emplace(std::move(key), _session, text, parameters, columns).first->second;
+    return _statements.try_emplace(Key(text, parameters), _session, text, parameters, columns).first->second;
   }
 
   void Run(std::string_view text) { _session << text; }
+
+  /// Its name on this connection, for a statement to be run by `EXECUTE` among others in one query.
+  const std::string& Named(std::string_view text, std::span<const sql::Parameter> parameters) {
+    auto [named, isNew] = _names.try_emplace(Key(text, parameters));
+    if (isNew) {
+      try {
+        std::string name = "waiting_" + std::to_string(_names.size());
+        Run(Preparation(name, text, parameters));
+        named->second = std::move(name);
+      } catch (...) {
+        _names.erase(named);
+        throw;
+      }
+    }
+    return named->second;
+  }
 
   /// False when the connection is of no further use.
   bool RollBack() {
@@ -132,11 +177,20 @@ class Connection {
   const bool isPostgres;
 
  private:
+  /// An optional parameter is bound differently when it is empty, so the types are part of the key.
+  static std::string Key(std::string_view text, std::span<const sql::Parameter> parameters) {
+    std::string key(text);
+    for (const auto& parameter : parameters) key += static_cast<char>('0' + parameter.index());
+    return key;
+  }
+
   soci::session _session;
   std::unordered_map<std::string, Statement> _statements;
+  std::unordered_map<std::string, std::string> _names;
 };
 
 std::int64_t Transaction::Change(std::string_view statement, std::span<const sql::Parameter> parameters) {
+  SendWaiting();
   Statement& prepared = _connection.Prepared(statement, parameters, 0);
   prepared.Run(parameters);
   return prepared.ChangedRows();
@@ -144,7 +198,30 @@ std::int64_t Transaction::Change(std::string_view statement, std::span<const sql
 
 std::vector<sql::Cell> Transaction::Query(std::string_view statement, std::span<const sql::Parameter> parameters,
                                           std::size_t columns) {
+  SendWaiting();
   return _connection.Prepared(statement, parameters, columns).Run(parameters);
+}
+
+void Transaction::Defer(std::string_view statement, std::span<const sql::Parameter> parameters) {
+  // SQLite is in this process, where a statement costs no round trip.
+  if (!_connection.isPostgres) {
+    _connection.Prepared(statement, parameters, 0).Run(parameters);
+    return;
+  }
+  // Prepared, so that PostgreSQL parses and plans it once, not at every purchase.
+  _waiting += "EXECUTE " + _connection.Named(statement, parameters);
+  for (std::size_t i = 0; i < parameters.size(); ++i) _waiting += (i == 0 ? "(" : ", ") + Literal(parameters[i]);
+  _waiting += parameters.empty() ? ";\n" : ");\n";
+}
+
+void Transaction::SendWaiting() {
+  if (_waiting.empty()) return;
+  _connection.Run(_waiting);
+  _waiting.clear();
+}
+
+void Transaction::Commit() {
+  _connection.Run(std::exchange(_waiting, {}) + "COMMIT");
 }
 
 void Transaction::Lock(std::string_view kind, std::string_view id) {
@@ -157,8 +234,16 @@ struct Database::Pool {
   std::string location;
   std::mutex mutex;
   std::vector<std::unique_ptr<Connection>> idle;
-  /// SQLite's writers would poll for their turn; this queues them instead.
-  std::mutex soleWriter;
+  /// SQLite has one writer at a time, so one thread makes its writes, one after another. Handed from thread to
+  /// thread, the turn always went to one that had just woken up, and a purchase held the database about twice as long
+  /// as the same statements did on a thread that kept it.
+  struct Job {
+    const Work& work;
+    std::promise<void> done;
+  };
+  std::mutex jobsMutex;
+  std::condition_variable_any jobsQueued;
+  std::deque<Job*> jobs;
 
   std::unique_ptr<Connection> Begin(std::string_view begin) {
     // An idle connection may have been cut by a restart of the database, which only using it shows.
@@ -187,6 +272,9 @@ struct Database::Pool {
     const std::scoped_lock lock(mutex);
     idle.push_back(std::move(connection));
   }
+
+  /// Last, so that it ends before what it uses.
+  std::jthread writer;
 };
 
 Database::Database(std::string location) : _pool(std::make_unique<Pool>()) {
@@ -199,6 +287,25 @@ Database::Database(std::string location) : _pool(std::make_unique<Pool>()) {
   } catch (const soci::soci_error& error) {
     // A URL may hold a password.
     throw std::runtime_error((IsPostgres(place) ? "PostgreSQL" : place) + ": " + error.what());
+  }
+  if (!IsPostgres(place)) _pool->writer = std::jthread([this](std::stop_token stop) { WriteInTurn(stop); });
+}
+
+void Database::WriteInTurn(std::stop_token stop) {
+  for (;;) {
+    Pool::Job* job = nullptr;
+    {
+      std::unique_lock lock(_pool->jobsMutex);
+      if (!_pool->jobsQueued.wait(lock, stop, [&] { return !_pool->jobs.empty(); })) return;
+      job = _pool->jobs.front();
+      _pool->jobs.pop_front();
+    }
+    try {
+      Run("BEGIN IMMEDIATE", job->work);
+      job->done.set_value();
+    } catch (...) {
+      job->done.set_exception(std::current_exception());
+    }
   }
 }
 
@@ -218,8 +325,14 @@ void Database::Write(std::string_view lockKind, std::string_view lockId, const W
 
 void Database::WriteFrom(const std::string& postgresBegin, const Work& work) {
   if (!IsPostgres(_pool->location)) {
-    const std::scoped_lock lock(_pool->soleWriter);
-    return Run("BEGIN IMMEDIATE", work);
+    Pool::Job job{work, {}};
+    auto done = job.done.get_future();
+    {
+      const std::scoped_lock lock(_pool->jobsMutex);
+      _pool->jobs.push_back(&job);
+    }
+    _pool->jobsQueued.notify_one();
+    return done.get();
   }
   for (int attempt = 1;; ++attempt) {
     try {
@@ -240,7 +353,7 @@ void Database::Run(std::string_view begin, const Work& work) {
   try {
     Transaction transaction(*connection);
     work(transaction);
-    connection->Run("COMMIT");
+    transaction.Commit();
   } catch (...) {
     if (connection->RollBack()) _pool->Return(std::move(connection));
     throw;

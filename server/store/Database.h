@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -79,6 +80,14 @@ class Transaction {
     return Change(statement, Parameters(arguments...));
   }
 
+  /// Runs a statement whose outcome the caller does not need. On PostgreSQL it waits, to be sent in one round trip
+  /// with the others that wait, just before the next statement or along with the commit; an error in it then fails
+  /// that statement or the commit, and so the whole transaction.
+  template <class... Arguments>
+  void Later(std::string_view statement, const Arguments&... arguments) {
+    Defer(statement, Parameters(arguments...));
+  }
+
   template <class... Columns, class... Arguments>
   std::vector<sql::Row<Columns...>> All(std::string_view statement, const Arguments&... arguments) {
     auto cells = Query(statement, Parameters(arguments...), sizeof...(Columns));
@@ -109,8 +118,16 @@ class Transaction {
   std::int64_t Change(std::string_view statement, std::span<const sql::Parameter> parameters);
   std::vector<sql::Cell> Query(std::string_view statement, std::span<const sql::Parameter> parameters,
                                std::size_t columns);
+  void Defer(std::string_view statement, std::span<const sql::Parameter> parameters);
+  /// Sends what waits, before a statement that may depend on it.
+  void SendWaiting();
+  void Commit();
+
+  friend class Database;
 
   Connection& _connection;
+  /// Statements that wait, each ending in `;`.
+  std::string _waiting;
 };
 
 /// The server's whole state: an SQLite file or a PostgreSQL database. Safe to use from many threads.
@@ -123,7 +140,8 @@ class Database {
   ~Database();
 
   /// Runs `work` and commits it durably; if it throws, nothing has changed. Work that loses a deadlock is run again,
-  /// so it must touch nothing but the database.
+  /// so it must touch nothing but the database. On SQLite it runs on the database's own writing thread while the
+  /// caller waits, and so must not write through the database itself.
   void Write(const Work& work);
   /// Runs `work` as `Write` does, holding from the start what `db.Lock(kind, id)` would take; on PostgreSQL the lock
   /// is asked for along with the beginning of the transaction, which spares a round trip.
@@ -135,6 +153,7 @@ class Database {
  private:
   void Run(std::string_view begin, const Work& work);
   void WriteFrom(const std::string& postgresBegin, const Work& work);
+  void WriteInTurn(std::stop_token stop);
 
   struct Pool;
   std::unique_ptr<Pool> _pool;

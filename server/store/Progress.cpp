@@ -14,10 +14,10 @@ StoredTickets FindTickets(Transaction& db, std::string_view playerId, std::strin
 }
 
 void Save(Transaction& db, std::string_view playerId, const TicketClock& clock) {
-  db.Execute(R"(INSERT INTO ticket_clocks (player_id, counting_since, was_refill) VALUES (?, ?, ?)
-                ON CONFLICT (player_id)
-                DO UPDATE SET counting_since = excluded.counting_since, was_refill = excluded.was_refill)",
-             playerId, clock.countingSince, clock.lastChangeWasRefill);
+  db.Later(R"(INSERT INTO ticket_clocks (player_id, counting_since, was_refill) VALUES (?, ?, ?)
+              ON CONFLICT (player_id)
+              DO UPDATE SET counting_since = excluded.counting_since, was_refill = excluded.was_refill)",
+           playerId, clock.countingSince, clock.lastChangeWasRefill);
 }
 
 std::optional<Streak> FindStreak(Transaction& db, std::string_view playerId) {
@@ -27,10 +27,10 @@ std::optional<Streak> FindStreak(Transaction& db, std::string_view playerId) {
 }
 
 void Save(Transaction& db, std::string_view playerId, const Streak& streak) {
-  db.Execute(R"(INSERT INTO streaks (player_id, days_claimed, claimed_at) VALUES (?, ?, ?)
-                ON CONFLICT (player_id)
-                DO UPDATE SET days_claimed = excluded.days_claimed, claimed_at = excluded.claimed_at)",
-             playerId, streak.daysClaimed, streak.lastClaim);
+  db.Later(R"(INSERT INTO streaks (player_id, days_claimed, claimed_at) VALUES (?, ?, ?)
+              ON CONFLICT (player_id)
+              DO UPDATE SET days_claimed = excluded.days_claimed, claimed_at = excluded.claimed_at)",
+           playerId, streak.daysClaimed, streak.lastClaim);
 }
 
 ObjectiveProgress ProgressOf(Transaction& db, std::string_view playerId, const ObjectiveKey& key) {
@@ -41,12 +41,12 @@ ObjectiveProgress ProgressOf(Transaction& db, std::string_view playerId, const O
 }
 
 void Save(Transaction& db, std::string_view playerId, const ObjectiveKey& key, const ObjectiveProgress& progress) {
-  db.Execute(R"(INSERT INTO objectives (player_id, category, slot, period_start, progress, claimed, advanced_at)
-                VALUES (?, ?, ?, ?, ?, ?, ?)
-                ON CONFLICT (player_id, category, slot)
-                DO UPDATE SET period_start = excluded.period_start, progress = excluded.progress,
-                              claimed = excluded.claimed, advanced_at = excluded.advanced_at)",
-             playerId, key.category, key.slot, key.periodStart, progress.value, progress.claimed, progress.advancedAt);
+  db.Later(R"(INSERT INTO objectives (player_id, category, slot, period_start, progress, claimed, advanced_at)
+              VALUES (?, ?, ?, ?, ?, ?, ?)
+              ON CONFLICT (player_id, category, slot)
+              DO UPDATE SET period_start = excluded.period_start, progress = excluded.progress,
+                            claimed = excluded.claimed, advanced_at = excluded.advanced_at)",
+           playerId, key.category, key.slot, key.periodStart, progress.value, progress.claimed, progress.advancedAt);
 }
 
 }  // namespace marma::server::progress

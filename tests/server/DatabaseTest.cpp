@@ -50,6 +50,47 @@ TEST_F(DatabaseTest, AFailedTransactionLeavesNothingAndTheNextOneWorks) {
   EXPECT_EQ(Sum(), 1);
 }
 
+TEST_F(DatabaseTest, StatementsThatWaitKeepTheirValuesAndOrderAndAreSeenByTheNextRead) {
+  using Row = std::tuple<std::string, std::int64_t, std::optional<std::string>>;
+  const std::vector<Row> rows{
+      {R"(o'\'); DROP TABLE t; -- ? $1)", -(1LL << 62), std::nullopt}, {"مرمى", 1LL << 60, R"(\'' ?)"}, {"", 0, ""}};
+  const auto all = [](Transaction& db) {
+    return db.All<std::string, std::int64_t, std::optional<std::string>>("SELECT name, n, note FROM t");
+  };
+  database.Write([&](Transaction& db) {
+    for (const auto& [name, n, note] : rows) db.Later("INSERT INTO t VALUES (?, ?, ?)", name, n, note);
+    EXPECT_THAT(all(db), UnorderedElementsAreArray(rows));
+    // Each sees what the one before it did.
+    db.Later("UPDATE t SET n = n + 1 WHERE name = ?", "");
+    db.Later("UPDATE t SET note = CAST(n AS TEXT) WHERE name = ?", "");
+  });
+  std::vector<Row> committed = rows;
+  committed.back() = {"", 1, "1"};
+  database.Read([&](Transaction& db) { EXPECT_THAT(all(db), UnorderedElementsAreArray(committed)); });
+}
+
+TEST_F(DatabaseTest, AStatementThatWaitsAndFailsUndoesItsWholeTransaction) {
+  const auto insert = [](Transaction& db, const char* name) {
+    db.Later("INSERT INTO t (name, n) VALUES (?, 1)", name);
+  };
+  // It fails at the commit, or at the next statement.
+  EXPECT_ANY_THROW(database.Write([&](Transaction& db) {
+    db.Execute("INSERT INTO t (name, n) VALUES ('a', 1)");
+    insert(db, "a");
+  }));
+  EXPECT_ANY_THROW(database.Write([&](Transaction& db) {
+    insert(db, "b");
+    insert(db, "b");
+    db.One<int>("SELECT COUNT(*) FROM t");
+    ADD_FAILURE() << "the read after a failed statement went through";
+  }));
+  EXPECT_EQ(Sum(), 0);
+  // The same statement again, on the connections that failed.
+  database.Write([&](Transaction& db) { insert(db, "a"); });
+  database.Write([&](Transaction& db) { insert(db, "b"); });
+  EXPECT_EQ(Sum(), 2);
+}
+
 TEST_F(DatabaseTest, LocksSerialiseWritersEvenWhenTakenInOppositeOrders) {
   database.Write([](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('a', 0)"); });
   Database second(place.Location());

@@ -1,6 +1,7 @@
 #include "tests/server/EconomyTest.h"
 
 #include "server/economy/Account.h"
+#include "server/store/Balances.h"
 #include "server/store/CloudValues.h"
 
 namespace marma::testing {
@@ -103,6 +104,25 @@ EndMatchResult EconomyTest::Play(const TestPlayer& player, int scored, int conce
 
 ObjectiveContainer EconomyTest::ObjectivesOf(const TestPlayer& player) {
   return Call(player, "Module_Objectives/GetActiveObjectives_V2").As<ObjectiveContainer>();
+}
+
+TEST_F(EconomyTest, ABalanceThatCannotTakeAChangeKeepsItsLedgerEntryOut) {
+  const auto change = [&](const char* currency, int amount) {
+    server.Transact([&](Transaction& db) { server::balances::Change(db, ali.id, currency, amount, "test", {}); });
+  };
+  const auto entries = [&](const char* currency) {
+    return server.Transact([&](Transaction& db) {
+      return *db.One<int>("SELECT COUNT(*) FROM ledger WHERE player_id = ? AND currency_id = ?", ali.id, currency);
+    });
+  };
+  // Never started, below 0, beyond 32 bits.
+  EXPECT_ANY_THROW(change("NEVER_HELD", -1));
+  change("SAVED", 5);
+  EXPECT_ANY_THROW(change("SAVED", -6));
+  EXPECT_ANY_THROW(change("SAVED", std::numeric_limits<std::int32_t>::max()));
+  change("SAVED", -5);
+  EXPECT_EQ(entries("NEVER_HELD"), 0);
+  EXPECT_EQ(entries("SAVED"), 2);
 }
 
 }  // namespace marma::testing

@@ -28,8 +28,9 @@ Switchboard::Switchboard(Database& database, const RelayOptions& options)
 }
 
 void Switchboard::Work() {
+  for (const TransportEvent& event : _udp->WaitAll(kPatience)) LogErrors("The relay", [&] { Handle(event); });
   LogErrors("The relay", [this] {
-    if (const auto event = _udp->Wait(kPatience)) Handle(*event);
+    _udp->Flush();
     if (RealTime() - _sweptAt > _idleLimit / kSweepsPerIdleLimit) Sweep();
   });
 }

@@ -1,6 +1,7 @@
 // Puts a real marma-server under load on loopback and reports what it manages. Set MARMA_TEST_POSTGRES, or run it under
 // tools/with-postgres, to measure PostgreSQL instead of SQLite.
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <thread>
@@ -207,9 +208,15 @@ class Bench {
     const Seconds took = Stopwatch::now() - start;
     fmt::print("\n{0} more players written in {1:.0f} s\n", kCrowd - kPlayers, took.count());
     // What is measured next is a crowded server at work, not the disk catching up with the writing, nor the first
-    // reads of a changed database. PostgreSQL would still be spreading the checkpoint of all that writing over minutes.
+    // reads of a changed database: so the writing is checkpointed first. PostgreSQL would still be spreading it over
+    // minutes. SQLite would keep all of it, some 580 MB, in its log, through which every read looks, for as long as
+    // its readers never all let go at once; a server whose players came one at a time keeps a log of a few MB.
+    if (IsPostgres()) {
+      _database.Write([](Transaction& db) { db.Execute("CHECKPOINT"); });
+    } else {
+      CheckpointSqlite();
+    }
     ::sync();
-    if (IsPostgres()) _database.Write([](Transaction& db) { db.Execute("CHECKPOINT"); });
     Drive(kPlayers, [&](HttpConnection& connection, int player) {
       Send(connection, player, "GET", "/v1/leaderboards/wins_global/scores?limit=10");
       Send(connection, player, "GET", "/v1/economy/balances");
@@ -254,6 +261,17 @@ class Bench {
     ReportLoad("device to device", straight);
     fmt::print("added by the relay: {0:.2f} ms at p50, {1:.2f} ms at p99\n", (through.p50 - straight.p50).count(),
                (through.p99 - straight.p99).count());
+  }
+
+  void CheckpointSqlite() const {
+    sqlite3* db = nullptr;
+    int status = sqlite3_open(_place.Location().c_str(), &db);
+    if (status == SQLITE_OK) status = sqlite3_busy_timeout(db, 10'000);
+    if (status == SQLITE_OK)
+      status = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    const std::string error = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    if (status != SQLITE_OK) throw std::runtime_error("The crowd could not be checkpointed: " + error);
   }
 
   bool IsPostgres() const { return _place.Location().starts_with("postgres"); }

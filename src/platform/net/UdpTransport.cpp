@@ -15,6 +15,10 @@ constexpr std::size_t kMaxPacketSize = kMaxMessageSize + 64;
 constexpr std::size_t kMaxQueuedBytes = 512 * 1024;
 /// What a queued packet costs beyond its bytes, so that a flood of tiny ones counts too.
 constexpr std::size_t kPacketOverhead = 128;
+/// What the socket may hold for a listener that the library has not read yet, for each peer it can have: room for a
+/// busy machine to keep the thread from reading for a moment without losing what comes meanwhile, which each sender
+/// would send again. The system may give less (Linux: `net.core.rmem_max`).
+constexpr int kReceiveBufferPerPeer = 1024;
 /// ENet's own guess of half a second makes a lost handshake slow to repeat.
 constexpr enet_uint32 kFirstRoundTripMs = 100;
 
@@ -34,6 +38,9 @@ ENetHost* CreateHost(const ENetAddress* address, int maxPeers) {
 std::unique_ptr<UdpTransport> UdpTransport::Listen(const NetworkAddress& address, int maxPeers, Timeout timeout) {
   const auto local = Resolve(address);
   ENetHost* host = local ? CreateHost(&*local, maxPeers) : nullptr;
+  if (host && maxPeers * kReceiveBufferPerPeer > ENET_HOST_RECEIVE_BUFFER_SIZE) {
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, maxPeers * kReceiveBufferPerPeer);
+  }
   return std::unique_ptr<UdpTransport>(host ? new UdpTransport(*host, timeout) : nullptr);
 }
 

@@ -28,7 +28,10 @@ Switchboard::Switchboard(Database& database, const RelayOptions& options)
 }
 
 void Switchboard::Work() {
-  for (const TransportEvent& event : _udp->WaitAll(kPatience)) LogErrors("The relay", [&] { Handle(event); });
+  std::vector<TransportEvent> events;
+  LogErrors("The relay", [&] { events = _udp->WaitAll(kPatience); });
+  // One that goes wrong is no reason to drop the others.
+  for (const TransportEvent& event : events) LogErrors("The relay", [&] { Handle(event); });
   LogErrors("The relay", [this] {
     _udp->Flush();
     if (RealTime() - _sweptAt > _idleLimit / kSweepsPerIdleLimit) Sweep();

@@ -9,9 +9,19 @@
 
 namespace marma::testing {
 
-/// The two devices of one match, each with its own socket.
+/// One device of a match, and its own socket, which wakes it when something has come.
+struct LoadDevice {
+  std::unique_ptr<Transport> transport;
+  int socket;
+
+  template <class Device>
+  LoadDevice(std::unique_ptr<Device> device) : socket(device->Socket()) {
+    transport = std::move(device);
+  }
+};
+
 struct DevicePair {
-  std::unique_ptr<Transport> host, guest;
+  LoadDevice host, guest;
 };
 
 struct RelayLoadFigures {

@@ -1,6 +1,7 @@
 // Puts a real marma-server under load on loopback and reports what it manages. Set MARMA_TEST_POSTGRES, or run it under
 // tools/with-postgres, to measure PostgreSQL instead of SQLite.
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <thread>
@@ -34,12 +35,16 @@ constexpr auto kDeviceTimeout = 15s;
 /// Bare commits and purchases are timed in turns this long, so that each pair of rounds meets the same machine.
 constexpr auto kRound = 1s;
 constexpr int kPairs = 7;
+/// The top ten is timed in this many rounds, each figure the median of theirs: a burst of other work on the machine
+/// moves one round's p99, not the figure.
+constexpr int kTopTenRounds = 7;
 
 /// One request of the player with that number, on that connection.
 using Step = std::function<void(HttpConnection&, int player)>;
 
 struct Cost {
   Milliseconds p50, p99;
+  double rate = 0;
 };
 
 class Bench {
@@ -47,8 +52,7 @@ class Bench {
   /// `relay` measures only the relay, and `purchase` only purchases beside bare commits.
   void Run(std::string_view only) {
     fmt::print("Idle server: {0:.1f} MB resident\n", _process.ResidentMegabytes());
-    fmt::print("{0}, {1} connections\n\n", _place.Location().starts_with("postgres") ? "PostgreSQL" : "SQLite",
-               kConnections);
+    fmt::print("{0}, {1} connections\n\n", IsPostgres() ? "PostgreSQL" : "SQLite", kConnections);
     fmt::print("{0:<40}{1:>10}{2:>10}{3:>10}\n", "", "a second", "p50 ms", "p99 ms");
     if (only != "relay") BareCommit();
     Report("sign-in of a new player", kPlayers, [&](HttpConnection& connection, int player) {
@@ -145,10 +149,27 @@ class Bench {
   }
 
   Cost TopTen(const char* name) {
-    return Report(name, kPlayers * kRounds, [&](HttpConnection& connection, int n) {
-      const Json top = Send(connection, n % kPlayers, "GET", "/v1/leaderboards/wins_global/scores?limit=10");
-      if (top["results"].AsArray().size() != 10) throw std::runtime_error("The top ten is not ten.");
-    });
+    std::vector<Cost> rounds;
+    for (int round = 0; round < kTopTenRounds; ++round) {
+      rounds.push_back(Time(kPlayers * kRounds, [&](HttpConnection& connection, int n) {
+        const Json top = Send(connection, n % kPlayers, "GET", "/v1/leaderboards/wins_global/scores?limit=10");
+        if (top["results"].AsArray().size() != 10) throw std::runtime_error("The top ten is not ten.");
+      }));
+    }
+    const auto median = [&](auto Cost::*figure) {
+      std::ranges::sort(rounds, {}, figure);
+      return std::array{rounds[rounds.size() / 2].*figure, rounds.front().*figure, rounds.back().*figure};
+    };
+    const auto [rate, leastRate, mostRate] = median(&Cost::rate);
+    const auto [p50, leastP50, mostP50] = median(&Cost::p50);
+    const auto [p99, leastP99, mostP99] = median(&Cost::p99);
+    const Cost cost{p50, p99, rate};
+    Print(name, cost);
+    fmt::print("{0:<40}{1:>10}{2:>10}{3:>10}   (the median of {4} rounds of {5} calls)\n", "  least to most",
+               fmt::format("{0:.0f}-{1:.0f}", leastRate, mostRate),
+               fmt::format("{0:.2f}-{1:.2f}", leastP50.count(), mostP50.count()),
+               fmt::format("{0:.1f}-{1:.1f}", leastP99.count(), mostP99.count()), kTopTenRounds, kPlayers * kRounds);
+    return cost;
   }
 
   void Settlement() {
@@ -190,6 +211,7 @@ class Bench {
              FROM players WHERE id LIKE 'crowd%')",
           R"(INSERT INTO score_tallies SELECT board, season, bucket, score, COUNT(*) FROM scores
              WHERE player_id LIKE 'crowd%' GROUP BY board, season, bucket, score)",
+          // As the database's own upkeep would soon after, so that its planner knows the crowd is there.
           "ANALYZE",
       };
       for (const char* statement : fill) db.Execute(statement);
@@ -197,7 +219,14 @@ class Bench {
     const Seconds took = Stopwatch::now() - start;
     fmt::print("\n{0} more players written in {1:.0f} s\n", kCrowd - kPlayers, took.count());
     // What is measured next is a crowded server at work, not the disk catching up with the writing, nor the first
-    // reads of a changed database.
+    // reads of a changed database: so the writing is checkpointed first. PostgreSQL would still be spreading it over
+    // minutes. SQLite would keep all of it, some 580 MB, in its log, through which every read looks, for as long as
+    // its readers never all let go at once; a server whose players came one at a time keeps a log of a few MB.
+    if (IsPostgres()) {
+      _database.Write([](Transaction& db) { db.Execute("CHECKPOINT"); });
+    } else {
+      CheckpointSqlite();
+    }
     ::sync();
     Drive(kPlayers, [&](HttpConnection& connection, int player) {
       Send(connection, player, "GET", "/v1/leaderboards/wins_global/scores?limit=10");
@@ -244,6 +273,19 @@ class Bench {
     fmt::print("added by the relay: {0:.2f} ms at p50, {1:.2f} ms at p99\n", (through.p50 - straight.p50).count(),
                (through.p99 - straight.p99).count());
   }
+
+  void CheckpointSqlite() const {
+    sqlite3* db = nullptr;
+    int status = sqlite3_open(_place.Location().c_str(), &db);
+    if (status == SQLITE_OK) status = sqlite3_busy_timeout(db, 10'000);
+    if (status == SQLITE_OK)
+      status = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    const std::string error = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    if (status != SQLITE_OK) throw std::runtime_error("The crowd could not be checkpointed: " + error);
+  }
+
+  bool IsPostgres() const { return _place.Location().starts_with("postgres"); }
 
   static void ReportLoad(const char* name, const RelayLoadFigures& figures) {
     fmt::print("{0:<40}{1:>10}{2:>10.2f}{3:>10.2f}{4:>10.1f}   ({5} messages timed, paired in {6:.1f} s)\n", name,
@@ -292,14 +334,21 @@ class Bench {
     return next / Seconds(Stopwatch::now() - start).count();
   }
 
-  Cost Report(const char* name, int steps, const Step& step) {
+  Cost Time(int steps, const Step& step) {
     const auto start = Stopwatch::now();
     auto times = Drive(steps, step);
     const Seconds total = Stopwatch::now() - start;
     std::ranges::sort(times);
-    const Cost cost{times[steps / 2], times[steps * 99 / 100]};
-    fmt::print("{0:<40}{1:>10.0f}{2:>10.2f}{3:>10.1f}\n", name, steps / total.count(), cost.p50.count(),
-               cost.p99.count());
+    return {times[steps / 2], times[steps * 99 / 100], steps / total.count()};
+  }
+
+  static void Print(const char* name, const Cost& cost) {
+    fmt::print("{0:<40}{1:>10.0f}{2:>10.2f}{3:>10.1f}\n", name, cost.rate, cost.p50.count(), cost.p99.count());
+  }
+
+  Cost Report(const char* name, int steps, const Step& step) {
+    const Cost cost = Time(steps, step);
+    Print(name, cost);
     return cost;
   }
 

@@ -28,8 +28,12 @@ Switchboard::Switchboard(Database& database, const RelayOptions& options)
 }
 
 void Switchboard::Work() {
+  std::vector<TransportEvent> events;
+  LogErrors("The relay", [&] { events = _udp->WaitAll(kPatience); });
+  // One that goes wrong is no reason to drop the others.
+  for (const TransportEvent& event : events) LogErrors("The relay", [&] { Handle(event); });
   LogErrors("The relay", [this] {
-    if (const auto event = _udp->Wait(kPatience)) Handle(*event);
+    _udp->Flush();
     if (RealTime() - _sweptAt > _idleLimit / kSweepsPerIdleLimit) Sweep();
   });
 }

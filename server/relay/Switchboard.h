@@ -23,7 +23,7 @@ class Switchboard {
   Switchboard(Database& database, const RelayOptions& options);
 
   std::uint16_t Port() const { return _udp->Port(); }
-  /// Handles the next packet, waiting a moment for one.
+  /// Handles the packets that have come, waiting a moment for one.
   void Work();
 
  private:

@@ -16,6 +16,7 @@ class RelayTransport final : public Transport {
   void Disconnect(PeerId peer) override;
   void Close() override { _udp->Close(); }
   [[nodiscard]] bool IsIdle() const override { return _udp->IsIdle(); }
+  [[nodiscard]] int Socket() const { return _udp->Socket(); }
 
  private:
   std::optional<TransportEvent> Translate(const RelayPacket& packet);

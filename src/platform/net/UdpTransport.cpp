@@ -15,6 +15,10 @@ constexpr std::size_t kMaxPacketSize = kMaxMessageSize + 64;
 constexpr std::size_t kMaxQueuedBytes = 512 * 1024;
 /// What a queued packet costs beyond its bytes, so that a flood of tiny ones counts too.
 constexpr std::size_t kPacketOverhead = 128;
+/// What the socket may hold for a listener that the library has not read yet, for each peer it can have: room for a
+/// busy machine to keep the thread from reading for a moment without losing what comes meanwhile, which each sender
+/// would send again. The system may give less (Linux: `net.core.rmem_max`).
+constexpr int kReceiveBufferPerPeer = 1024;
 /// ENet's own guess of half a second makes a lost handshake slow to repeat.
 constexpr enet_uint32 kFirstRoundTripMs = 100;
 
@@ -34,6 +38,9 @@ ENetHost* CreateHost(const ENetAddress* address, int maxPeers) {
 std::unique_ptr<UdpTransport> UdpTransport::Listen(const NetworkAddress& address, int maxPeers, Timeout timeout) {
   const auto local = Resolve(address);
   ENetHost* host = local ? CreateHost(&*local, maxPeers) : nullptr;
+  if (host && maxPeers * kReceiveBufferPerPeer > ENET_HOST_RECEIVE_BUFFER_SIZE) {
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, maxPeers * kReceiveBufferPerPeer);
+  }
   return std::unique_ptr<UdpTransport>(host ? new UdpTransport(*host, timeout) : nullptr);
 }
 
@@ -62,16 +69,39 @@ std::uint16_t UdpTransport::Port() const {
   return _host->address.port;
 }
 
+int UdpTransport::Socket() const {
+  return _host->socket;
+}
+
 std::optional<TransportEvent> UdpTransport::Wait(Timeout limit) {
-  using enum TransportEventKind;
   if (!_overflowed.empty()) {
     const PeerId peer = _overflowed.front();
     _overflowed.pop_front();
-    return TransportEvent{Disconnect, peer};
+    return TransportEvent{TransportEventKind::Disconnect, peer};
   }
-
   ENetEvent event;
   if (enet_host_service(_host, &event, limit.count()) <= 0) return std::nullopt;
+  return Take(event);
+}
+
+std::vector<TransportEvent> UdpTransport::WaitAll(Timeout limit) {
+  std::vector<TransportEvent> events;
+  for (const PeerId peer : std::exchange(_overflowed, {})) events.push_back({TransportEventKind::Disconnect, peer});
+  // Only the socket is waited on: the library's own wait goes over every peer both before it sleeps and when it wakes.
+  if (events.empty() && enet_list_empty(&_host->dispatchQueue)) {
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    enet_socket_wait(_host->socket, &condition, limit.count());
+  }
+  // Once through the library's clocks and the socket, whether or not anything came, and then what that has read.
+  ENetEvent event;
+  for (int found = enet_host_service(_host, &event, 0); found > 0; found = enet_host_check_events(_host, &event)) {
+    if (auto taken = Take(event)) events.push_back(std::move(*taken));
+  }
+  return events;
+}
+
+std::optional<TransportEvent> UdpTransport::Take(const ENetEvent& event) {
+  using enum TransportEventKind;
   const Slot& slot = SlotOf(*event.peer);
   if (event.type == ENET_EVENT_TYPE_CONNECT) {
     if (_closed) {

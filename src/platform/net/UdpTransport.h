@@ -9,6 +9,7 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetEvent;
 
 namespace marma {
 
@@ -24,10 +25,16 @@ class UdpTransport final : public Transport {
   ~UdpTransport() override;
 
   [[nodiscard]] std::uint16_t Port() const;
+  /// For a thread that waits on many transports at once: readable when there may be something to `Poll`.
+  [[nodiscard]] int Socket() const;
 
   std::optional<TransportEvent> Poll() override { return Wait({}); }
   /// `Poll` for a thread that has nothing else to do.
   std::optional<TransportEvent> Wait(Timeout limit);
+  /// Everything that has come, waiting up to `limit` for something; then `Flush` what it is answered with. For one
+  /// thread that serves many peers: each time the network library reads or sends, it goes over every one of them, so
+  /// that is done once for each batch rather than once for each message.
+  std::vector<TransportEvent> WaitAll(Timeout limit);
   void Send(PeerId peer, ByteView message) override;
   void Flush() override;
   void Disconnect(PeerId peer) override;
@@ -41,6 +48,8 @@ class UdpTransport final : public Transport {
   };
 
   UdpTransport(_ENetHost& host, Timeout timeout);
+  /// Null for an event that is not reported.
+  std::optional<TransportEvent> Take(const _ENetEvent& event);
   void Adopt(_ENetPeer& peer);
   Slot& SlotOf(const _ENetPeer& peer);
   _ENetPeer* Release(PeerId peer);

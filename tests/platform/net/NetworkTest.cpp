@@ -176,5 +176,42 @@ TEST(UdpTransport, APeerThatTakesNothingIsDroppedBeforeItsQueueGrowsWithoutEnd) 
   EXPECT_THAT(host->Poll(), Optional(Field(&TransportEvent::kind, Disconnect)));
 }
 
+TEST(UdpTransport, ABatchHoldsEverythingThatHasComeInOrderAndThenWhoWasDropped) {
+  const auto host = UdpTransport::Listen({"127.0.0.1", 0}, 2, 15s);
+  const auto guest = UdpTransport::Connect({"127.0.0.1", host->Port()}, 15s);
+  const auto other = UdpTransport::Connect({"127.0.0.1", host->Port()}, 15s);
+  std::vector<TransportEvent> heard;
+  std::optional<TransportEvent> guestConnected;
+  int batches = 0;
+  const auto hear = [&](auto until) {
+    while (!until()) {
+      if (auto event = guest->Poll()) guestConnected = event;
+      other->Poll();
+      auto batch = host->WaitAll(1ms);
+      batches += !batch.empty();
+      std::ranges::move(batch, std::back_inserter(heard));
+      host->Flush();
+    }
+  };
+  hear([&] { return guestConnected && std::ranges::count(heard, Connect, &TransportEvent::kind) == 2; });
+  const PeerId sender = heard[0].peer, taker = heard[1].peer;
+  const PeerId there = guestConnected->peer;
+
+  heard.clear();
+  batches = 0;
+  for (std::uint8_t n = 0; n < 200; ++n) guest->Send(there, Bytes{n});
+  guest->Flush();
+  hear([&] { return heard.size() == 200; });
+  // A few datagrams' worth, not a call for each message.
+  EXPECT_LT(batches, 20);
+  for (std::size_t n = 0; n < heard.size(); ++n) {
+    EXPECT_THAT(heard[n], AllOf(Field(&TransportEvent::peer, sender), Field(&TransportEvent::data, ElementsAre(n))));
+  }
+
+  for (int i = 0; i < 100; ++i) host->Send(taker, Bytes(kMaxMessageSize));
+  EXPECT_THAT(host->WaitAll(0ms),
+              Contains(AllOf(Field(&TransportEvent::kind, Disconnect), Field(&TransportEvent::peer, taker))));
+}
+
 }  // namespace
 }  // namespace marma::testing

@@ -34,23 +34,31 @@ void Polish(QQuickItem& item) {
 
 }  // namespace
 
-Surface::Surface(Node& owner) : _owner(owner) {
+Surface::Surface(Node& owner) : _owner(owner), _opacity(opacity()), _shown(isVisible()) {
   setParent(&owner);
 }
 
-const std::vector<QQuickItem*>& Surface::WorldNodeChildren() {
+const std::vector<Node::ChildItem>& Surface::WorldNodeChildren() {
   // Sorted out when asked for, as a child is added before it is fully built.
   if (!std::exchange(_worldNodesKnown, true)) {
     _worldNodes.clear();
     for (QQuickItem* child : childItems()) {
-      if (qobject_cast<WorldNode*>(child)) _worldNodes.push_back(child);
+      const Node::ChildItem described = Node::ChildItem::Of(*child);
+      if (described.isWorldNode) _worldNodes.push_back(described);
     }
   }
   return _worldNodes;
 }
 
 void Surface::itemChange(ItemChange change, const ItemChangeData& data) {
-  if (change == ItemChildAddedChange || change == ItemChildRemovedChange) _worldNodesKnown = false;
+  switch (change) {
+    case ItemChildAddedChange:
+    case ItemChildRemovedChange: _worldNodesKnown = false; break;
+    case ItemParentHasChanged: _holder = data.item; break;
+    case ItemVisibleHasChanged: _shown = data.boolValue; break;
+    case ItemOpacityHasChanged: _opacity = data.realValue; break;
+    default: break;
+  }
   QQuickItem::itemChange(change, data);
 }
 

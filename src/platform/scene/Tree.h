@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace marma {
+#include "platform/scene/Node.h"
 
-class Node;
+namespace marma {
 
 /// Draws a node's children somewhere else in Qt's item tree, as the board does to sort them by depth.
 class Surface : public QQuickItem {
@@ -17,16 +17,24 @@ class Surface : public QQuickItem {
   Node& Owner() const { return _owner; }
 
   /// The world nodes among its children, in their order: all that the board needs to find among a picture's items.
-  const std::vector<QQuickItem*>& WorldNodeChildren();
+  const std::vector<Node::ChildItem>& WorldNodeChildren();
   /// Says that its children have changed order. That one is added or taken away it notices itself.
   void Restack() { _worldNodesKnown = false; }
+
+  /// What `parentItem()`, `isVisible()` and `opacity()` give, kept at hand for the board, which sets them every frame.
+  QQuickItem* Holder() const { return _holder; }
+  bool IsShown() const { return _shown; }
+  qreal OwnOpacity() const { return _opacity; }
 
  protected:
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
   Node& _owner;
-  std::vector<QQuickItem*> _worldNodes;
+  std::vector<Node::ChildItem> _worldNodes;
+  QQuickItem* _holder = nullptr;
+  qreal _opacity;
+  bool _shown;
   bool _worldNodesKnown = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Node.h"
@@ -23,6 +24,10 @@ class Surface : public QQuickItem {
 
   /// What `parentItem()`, `isVisible()` and `opacity()` give, kept at hand for the board, which sets them every frame.
   QQuickItem* Holder() const { return _holder; }
+  /// Sets `z`, which only the board sets, when it differs.
+  void SetDrawOrder(int order) {
+    if (order != std::exchange(_drawOrder, order)) setZ(order);
+  }
   bool IsShown() const { return _shown; }
   qreal OwnOpacity() const { return _opacity; }
 
@@ -33,6 +38,7 @@ class Surface : public QQuickItem {
   Node& _owner;
   std::vector<Node::ChildItem> _worldNodes;
   QQuickItem* _holder = nullptr;
+  int _drawOrder = 0;
   qreal _opacity;
   bool _shown;
   bool _worldNodesKnown = false;

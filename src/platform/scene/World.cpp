@@ -23,7 +23,7 @@ struct World::Scratch {
   };
   /// A flat that the camera sees, with its ranks in `seenRanks`: those of the groups that it is in, then its own.
   struct Seen {
-    QQuickItem* surface;
+    Surface* surface;
     size_t firstRank;
     size_t rankCount;
   };
@@ -33,7 +33,10 @@ struct World::Scratch {
   std::vector<Seen> seen;
   /// The ranks of every flat seen, one after another.
   std::vector<Rank> seenRanks;
+  /// The surfaces seen, in address order, and those seen in the frame before.
   std::vector<QQuickItem*> shown;
+  std::vector<QQuickItem*> shownBefore;
+  std::vector<QQuickItem*> onCanvas;
   /// The children of the items that the walk is in, one after another.
   std::vector<Node::ChildItem> children;
   /// The camera as the last frame saw it.
@@ -77,17 +80,24 @@ class Projector {
       return std::ranges::lexicographical_compare(ranksOf(left), ranksOf(right));
     });
     std::vector<QQuickItem*>& shown = _scratch.shown;
+    std::swap(shown, _scratch.shownBefore);
     shown.clear();
     for (const Seen& seen : _scratch.seen) {
-      seen.surface->setZ(static_cast<qreal>(shown.size()));
+      seen.surface->SetDrawOrder(static_cast<int>(shown.size()));
       shown.push_back(seen.surface);
     }
+    // Every other surface on the canvas was hidden when it left the order, or when it failed to project, and is shown
+    // again only when it comes back. So only those that have left since the frame before are hidden, of those still on
+    // the canvas: one that has gone may have been freed.
     std::ranges::sort(shown);
-    const QList<QQuickItem*> onCanvas = _canvas.childItems();
-    for (QQuickItem* item : onCanvas) {
-      // On the canvas, which is shown, a surface is shown exactly when it is set to be.
-      const auto* surface = qobject_cast<Surface*>(item);
-      if (!std::ranges::binary_search(shown, item) && (!surface || surface->IsShown())) item->setVisible(false);
+    std::vector<QQuickItem*>& onCanvas = _scratch.onCanvas;
+    const QList<QQuickItem*> canvasChildren = _canvas.childItems();
+    onCanvas.assign(canvasChildren.begin(), canvasChildren.end());
+    std::ranges::sort(onCanvas);
+    for (QQuickItem* item : _scratch.shownBefore) {
+      if (!std::ranges::binary_search(shown, item) && std::ranges::binary_search(onCanvas, item)) {
+        item->setVisible(false);
+      }
     }
   }
 

@@ -36,7 +36,7 @@ class PoseTransform : public QQuickTransform {
   const Node& _node;
 };
 
-Node::Node(QQuickItem* parent) : QQuickItem(parent), _opacity(opacity()), _shown(isVisible()) {}
+Node::Node(QQuickItem* parent) : QQuickItem(parent), _state(*this) {}
 
 Node::~Node() = default;
 
@@ -214,14 +214,19 @@ const std::vector<Node::ChildItem>& Node::ChildItems() {
   return _childItems;
 }
 
-void Node::itemChange(ItemChange change, const ItemChangeData& data) {
+bool ShownState::Note(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData& data) {
   switch (change) {
-    case ItemChildAddedChange:
-    case ItemChildRemovedChange: _childItemsKnown = false; break;
-    case ItemVisibleHasChanged: _shown = data.boolValue; break;
-    case ItemOpacityHasChanged: _opacity = data.realValue; break;
+    case QQuickItem::ItemChildAddedChange:
+    case QQuickItem::ItemChildRemovedChange: return true;
+    case QQuickItem::ItemVisibleHasChanged: shown = data.boolValue; break;
+    case QQuickItem::ItemOpacityHasChanged: opacity = data.realValue; break;
     default: break;
   }
+  return false;
+}
+
+void Node::itemChange(ItemChange change, const ItemChangeData& data) {
+  if (_state.Note(change, data)) _childItemsKnown = false;
   QQuickItem::itemChange(change, data);
 }
 

@@ -18,6 +18,16 @@ namespace marma {
 class PoseTransform;
 class Surface;
 
+/// What `isVisible()` and `opacity()` of an item give, noted as they change, for walks that would ask Qt every frame.
+struct ShownState {
+  qreal opacity;
+  bool shown;
+
+  explicit ShownState(const QQuickItem& item) : opacity(item.opacity()), shown(item.isVisible()) {}
+  /// Notes what an item's `itemChange` hears; true if its child items have changed.
+  bool Note(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData& data);
+};
+
 /// The base of everything in a scene: an item with a life cycle and a pose, and the owner of its tasks, tweens and
 /// subscriptions. Plain QML items may stand between nodes; the tree passes through them.
 ///
@@ -82,8 +92,8 @@ class Node : public QQuickItem, public Lifetime {
   /// added, taken away or restacked.
   const std::vector<ChildItem>& ChildItems();
   /// What `isVisible()` and `opacity()` give, kept at hand so that a walk of the tree need not look them up in Qt.
-  bool IsShown() const { return _shown; }
-  qreal OwnOpacity() const { return _opacity; }
+  bool IsShown() const { return _state.shown; }
+  qreal OwnOpacity() const { return _state.opacity; }
 
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -190,8 +200,7 @@ class Node : public QQuickItem, public Lifetime {
   PoseTransform* _transform = nullptr;
   std::unique_ptr<Lifetime> _whileEnabled;
   std::vector<ChildItem> _childItems;
-  qreal _opacity;
-  bool _shown;
+  ShownState _state;
   bool _childItemsKnown = false;
   Phase _phase = Phase::Building;
   bool _active = true;

@@ -34,7 +34,7 @@ void Polish(QQuickItem& item) {
 
 }  // namespace
 
-Surface::Surface(Node& owner) : _owner(owner), _opacity(opacity()), _shown(isVisible()) {
+Surface::Surface(Node& owner) : _owner(owner), _state(*this) {
   setParent(&owner);
 }
 
@@ -51,14 +51,8 @@ const std::vector<Node::ChildItem>& Surface::WorldNodeChildren() {
 }
 
 void Surface::itemChange(ItemChange change, const ItemChangeData& data) {
-  switch (change) {
-    case ItemChildAddedChange:
-    case ItemChildRemovedChange: _worldNodesKnown = false; break;
-    case ItemParentHasChanged: _holder = data.item; break;
-    case ItemVisibleHasChanged: _shown = data.boolValue; break;
-    case ItemOpacityHasChanged: _opacity = data.realValue; break;
-    default: break;
-  }
+  if (_state.Note(change, data)) _worldNodesKnown = false;
+  if (change == ItemParentHasChanged) _holder = data.item;
   QQuickItem::itemChange(change, data);
 }
 

@@ -28,8 +28,8 @@ class Surface : public QQuickItem {
   void SetDrawOrder(int order) {
     if (order != std::exchange(_drawOrder, order)) setZ(order);
   }
-  bool IsShown() const { return _shown; }
-  qreal OwnOpacity() const { return _opacity; }
+  bool IsShown() const { return _state.shown; }
+  qreal OwnOpacity() const { return _state.opacity; }
 
  protected:
   void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -39,8 +39,7 @@ class Surface : public QQuickItem {
   std::vector<Node::ChildItem> _worldNodes;
   QQuickItem* _holder = nullptr;
   int _drawOrder = 0;
-  qreal _opacity;
-  bool _shown;
+  ShownState _state;
   bool _worldNodesKnown = false;
 };
 

@@ -35,6 +35,7 @@ QQmlListProperty<QObject> Flat::Content() {
 
 void Flat::geometryChange(const QRectF& now, const QRectF& before) {
   WorldNode::geometryChange(now, before);
+  _size = Size();
   _surface->setSize(now.size());
 }
 
@@ -48,7 +49,7 @@ bool Flat::IsFacing(Vec3 eye, const WorldPlacement& placement) {
 }
 
 bool Flat::Project(const Sight& sight, const Placed& placed) {
-  const Projected now{sight.stamp, placed.stamp, Size(), _pixelsPerUnit, _side};
+  const Projected now{sight.stamp, placed.stamp, _size, _pixelsPerUnit, _side};
   if (now != _lastProjected) {
     _lastProjected = now;
     _lastSeen = ProjectAnew(sight, placed.placement);
@@ -63,7 +64,7 @@ bool Flat::ProjectAnew(const Sight& sight, const WorldPlacement& placement) {
   const float distance = matrix(3, 3);
   if (distance < Camera::kNearestSeen) return false;
   matrix.scale((_side == Side::Back ? -1 : 1) / _pixelsPerUnit, -1 / _pixelsPerUnit);
-  matrix.translate(-Size().x / 2, -Size().y / 2);
+  matrix.translate(-_size.x / 2, -_size.y / 2);
 
   // With w = 1 at its centre, a flat that squarely faces the camera has a plain 2D transform.
   const QTransform transform = (matrix / distance).toTransform();

@@ -70,6 +70,8 @@ class Flat : public WorldNode {
   ProjectedTransform* _projected;
   float _pixelsPerUnit = 100;
   Side _side = Side::Both;
+  /// What `Size()` gives, kept at hand for the board, which asks every frame.
+  Vec2 _size{};
   std::optional<Projected> _lastProjected;
   bool _lastSeen = false;
 };

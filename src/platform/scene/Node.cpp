@@ -8,6 +8,7 @@
 #include "platform/scene/NodeLoop.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Tree.h"
+#include "platform/scene/WorldNode.h"
 
 namespace marma {
 
@@ -35,7 +36,7 @@ class PoseTransform : public QQuickTransform {
   const Node& _node;
 };
 
-Node::Node(QQuickItem* parent) : QQuickItem(parent) {}
+Node::Node(QQuickItem* parent) : QQuickItem(parent), _state(*this) {}
 
 Node::~Node() = default;
 
@@ -118,6 +119,7 @@ void Node::SetSiblingIndex(int index) {
     stackAfter(others.last());
   }
   if (auto* surface = qobject_cast<Surface*>(parentItem())) surface->Restack();
+  if (auto* node = qobject_cast<Node*>(parentItem())) node->_childItemsKnown = false;
   emit siblingIndexChanged();
 }
 
@@ -192,6 +194,40 @@ void Node::ApplyPose() {
 void Node::SetBlocksTouches(bool blocks) {
   _blocksTouches = blocks;
   setAcceptedMouseButtons(blocks ? Qt::LeftButton : Qt::NoButton);
+}
+
+Node::ChildItem Node::ChildItem::Of(QQuickItem& item) {
+  auto* node = qobject_cast<Node*>(&item);
+  // Only a flat draws on a surface of its own, and its body never changes.
+  return {.item = &item,
+          .node = node,
+          .isWorldNode = qobject_cast<WorldNode*>(node) != nullptr,
+          .isSurface = !node && qobject_cast<Surface*>(&item),
+          .surface = node ? qobject_cast<Surface*>(node->Body()) : nullptr};
+}
+
+const std::vector<Node::ChildItem>& Node::ChildItems() {
+  if (!std::exchange(_childItemsKnown, true)) {
+    _childItems.clear();
+    for (QQuickItem* child : childItems()) _childItems.push_back(ChildItem::Of(*child));
+  }
+  return _childItems;
+}
+
+bool ShownState::Note(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData& data) {
+  switch (change) {
+    case QQuickItem::ItemChildAddedChange:
+    case QQuickItem::ItemChildRemovedChange: return true;
+    case QQuickItem::ItemVisibleHasChanged: shown = data.boolValue; break;
+    case QQuickItem::ItemOpacityHasChanged: opacity = data.realValue; break;
+    default: break;
+  }
+  return false;
+}
+
+void Node::itemChange(ItemChange change, const ItemChangeData& data) {
+  if (_state.Note(change, data)) _childItemsKnown = false;
+  QQuickItem::itemChange(change, data);
 }
 
 void Node::componentComplete() {

@@ -16,6 +16,17 @@
 namespace marma {
 
 class PoseTransform;
+class Surface;
+
+/// What `isVisible()` and `opacity()` of an item give, noted as they change, for walks that would ask Qt every frame.
+struct ShownState {
+  qreal opacity;
+  bool shown;
+
+  explicit ShownState(const QQuickItem& item) : opacity(item.opacity()), shown(item.isVisible()) {}
+  /// Notes what an item's `itemChange` hears; true if its child items have changed.
+  bool Note(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData& data);
+};
 
 /// The base of everything in a scene: an item with a life cycle and a pose, and the owner of its tasks, tweens and
 /// subscriptions. Plain QML items may stand between nodes; the tree passes through them.
@@ -64,6 +75,25 @@ class Node : public QQuickItem, public Lifetime {
   std::vector<Node*> Children() const;
   /// The item that takes the node's children: the node itself, unless it draws them elsewhere.
   virtual QQuickItem* Body() { return this; }
+
+  /// An item right below a node, sorted out once, for walks that meet the same items every frame.
+  struct ChildItem {
+    QQuickItem* item;
+    /// Null for a plain item.
+    Node* node;
+    bool isWorldNode;
+    bool isSurface;
+    /// Where the node draws its children, if that is a surface of its own.
+    Surface* surface;
+
+    static ChildItem Of(QQuickItem& item);
+  };
+  /// The node's own child items in their order, with destroyed nodes among them. Sorted out again only when one is
+  /// added, taken away or restacked.
+  const std::vector<ChildItem>& ChildItems();
+  /// What `isVisible()` and `opacity()` give, kept at hand so that a walk of the tree need not look them up in Qt.
+  bool IsShown() const { return _state.shown; }
+  qreal OwnOpacity() const { return _state.opacity; }
 
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -136,6 +166,7 @@ class Node : public QQuickItem, public Lifetime {
 
   void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
@@ -168,6 +199,9 @@ class Node : public QQuickItem, public Lifetime {
   Vec3 _scale{1, 1, 1};
   PoseTransform* _transform = nullptr;
   std::unique_ptr<Lifetime> _whileEnabled;
+  std::vector<ChildItem> _childItems;
+  ShownState _state;
+  bool _childItemsKnown = false;
   Phase _phase = Phase::Building;
   bool _active = true;
   bool _enabled = false;

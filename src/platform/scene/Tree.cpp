@@ -34,23 +34,25 @@ void Polish(QQuickItem& item) {
 
 }  // namespace
 
-Surface::Surface(Node& owner) : _owner(owner) {
+Surface::Surface(Node& owner) : _owner(owner), _state(*this) {
   setParent(&owner);
 }
 
-const std::vector<QQuickItem*>& Surface::WorldNodeChildren() {
+const std::vector<Node::ChildItem>& Surface::WorldNodeChildren() {
   // Sorted out when asked for, as a child is added before it is fully built.
   if (!std::exchange(_worldNodesKnown, true)) {
     _worldNodes.clear();
     for (QQuickItem* child : childItems()) {
-      if (qobject_cast<WorldNode*>(child)) _worldNodes.push_back(child);
+      const Node::ChildItem described = Node::ChildItem::Of(*child);
+      if (described.isWorldNode) _worldNodes.push_back(described);
     }
   }
   return _worldNodes;
 }
 
 void Surface::itemChange(ItemChange change, const ItemChangeData& data) {
-  if (change == ItemChildAddedChange || change == ItemChildRemovedChange) _worldNodesKnown = false;
+  if (_state.Note(change, data)) _worldNodesKnown = false;
+  if (change == ItemParentHasChanged) _holder = data.item;
   QQuickItem::itemChange(change, data);
 }
 

@@ -2,11 +2,12 @@
 
 #include <QQuickItem>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace marma {
+#include "platform/scene/Node.h"
 
-class Node;
+namespace marma {
 
 /// Draws a node's children somewhere else in Qt's item tree, as the board does to sort them by depth.
 class Surface : public QQuickItem {
@@ -17,16 +18,28 @@ class Surface : public QQuickItem {
   Node& Owner() const { return _owner; }
 
   /// The world nodes among its children, in their order: all that the board needs to find among a picture's items.
-  const std::vector<QQuickItem*>& WorldNodeChildren();
+  const std::vector<Node::ChildItem>& WorldNodeChildren();
   /// Says that its children have changed order. That one is added or taken away it notices itself.
   void Restack() { _worldNodesKnown = false; }
+
+  /// What `parentItem()`, `isVisible()` and `opacity()` give, kept at hand for the board, which sets them every frame.
+  QQuickItem* Holder() const { return _holder; }
+  /// Sets `z`, which only the board sets, when it differs.
+  void SetDrawOrder(int order) {
+    if (order != std::exchange(_drawOrder, order)) setZ(order);
+  }
+  bool IsShown() const { return _state.shown; }
+  qreal OwnOpacity() const { return _state.opacity; }
 
  protected:
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
   Node& _owner;
-  std::vector<QQuickItem*> _worldNodes;
+  std::vector<Node::ChildItem> _worldNodes;
+  QQuickItem* _holder = nullptr;
+  int _drawOrder = 0;
+  ShownState _state;
   bool _worldNodesKnown = false;
 };
 

@@ -23,7 +23,7 @@ struct World::Scratch {
   };
   /// A flat that the camera sees, with its ranks in `seenRanks`: those of the groups that it is in, then its own.
   struct Seen {
-    QQuickItem* surface;
+    Surface* surface;
     size_t firstRank;
     size_t rankCount;
   };
@@ -33,8 +33,12 @@ struct World::Scratch {
   std::vector<Seen> seen;
   /// The ranks of every flat seen, one after another.
   std::vector<Rank> seenRanks;
+  /// The surfaces seen, in address order, and those seen in the frame before.
   std::vector<QQuickItem*> shown;
-  std::vector<QQuickItem*> worldNodes;
+  std::vector<QQuickItem*> shownBefore;
+  std::vector<QQuickItem*> onCanvas;
+  /// The children of the items that the walk is in, one after another.
+  std::vector<Node::ChildItem> children;
   /// The camera as the last frame saw it.
   std::optional<Sight> sight;
 };
@@ -62,12 +66,13 @@ class Projector {
     _scratch.seenRanks.clear();
     _scratch.seen.clear();
     const auto* above = world.FindInParents<WorldNode>();
+    const Below below{world, &world, qobject_cast<Surface*>(world.Body()), false};
     if (above) {
       const WorldNode::Placed placed{{above->WorldMatrix(), above->Orientation(), above->Position()},
                                      WorldNode::NewStamp()};
-      VisitChildren(BelowNode(world, false), 1, &placed);
+      VisitChildren(below, 1, &placed);
     } else {
-      VisitChildren(BelowNode(world, false), 1, nullptr);
+      VisitChildren(below, 1, nullptr);
     }
     const std::vector<Rank>& ranks = _scratch.seenRanks;
     const auto ranksOf = [&](const Seen& seen) { return std::span(ranks).subspan(seen.firstRank, seen.rankCount); };
@@ -75,15 +80,24 @@ class Projector {
       return std::ranges::lexicographical_compare(ranksOf(left), ranksOf(right));
     });
     std::vector<QQuickItem*>& shown = _scratch.shown;
+    std::swap(shown, _scratch.shownBefore);
     shown.clear();
     for (const Seen& seen : _scratch.seen) {
-      seen.surface->setZ(static_cast<qreal>(shown.size()));
+      seen.surface->SetDrawOrder(static_cast<int>(shown.size()));
       shown.push_back(seen.surface);
     }
+    // Every other surface on the canvas was hidden when it left the order, or when it failed to project, and is shown
+    // again only when it comes back. So only those that have left since the frame before are hidden, of those still on
+    // the canvas: one that has gone may have been freed.
     std::ranges::sort(shown);
-    const QList<QQuickItem*> onCanvas = _canvas.childItems();
-    for (QQuickItem* surface : onCanvas) {
-      if (!std::ranges::binary_search(shown, surface)) surface->setVisible(false);
+    std::vector<QQuickItem*>& onCanvas = _scratch.onCanvas;
+    const QList<QQuickItem*> canvasChildren = _canvas.childItems();
+    onCanvas.assign(canvasChildren.begin(), canvasChildren.end());
+    std::ranges::sort(onCanvas);
+    for (QQuickItem* item : _scratch.shownBefore) {
+      if (!std::ranges::binary_search(shown, item) && std::ranges::binary_search(onCanvas, item)) {
+        item->setVisible(false);
+      }
     }
   }
 
@@ -91,71 +105,83 @@ class Projector {
   /// What the tree has below an item: its own children, then those on its surface, if it has one.
   struct Below {
     QQuickItem& item;
+    /// The item as a node, whose children are known without asking Qt; null for a plain item.
+    Node* node;
     Surface* surface;
     /// The plain items on a flat are its picture, and make up most of the tree. No world node is looked for in them.
     bool isPicture;
   };
 
-  static Below BelowNode(Node& node, bool isPicture) { return {node, qobject_cast<Surface*>(node.Body()), isPicture}; }
+  static Below BelowNode(const Node::ChildItem& child, bool isPicture) {
+    return {*child.node, child.node, child.surface, isPicture};
+  }
 
   /// Walks the children as Tree::ChildrenOf lists them, carrying the placement of the nearest world node above, so
   /// that no node climbs the tree for its own.
   void VisitChildren(const Below& below, qreal opacity, const WorldNode::Placed* above) {
-    const auto visit = [&](QQuickItem* child) {
-      // What is on the canvas has been visited under its owner.
-      if (child == _viewport) return;
-      auto* node = qobject_cast<WorldNode*>(child);
-      // Of a picture's many items, only the type is read.
-      if ((!node && below.isPicture) || !child->isVisible()) return;
-      if (node) {
-        if (!node->IsDestroyed()) Visit(*node, opacity * node->opacity(), above);
-      } else {
-        if (auto* plainNode = qobject_cast<Node*>(child)) {
-          if (!plainNode->IsDestroyed()) VisitChildren(BelowNode(*plainNode, false), opacity * child->opacity(), above);
-        } else if (!qobject_cast<Surface*>(child)) {
-          VisitChildren({*child, nullptr, false}, opacity * child->opacity(), above);
-        }
-      }
-    };
-    const QList<QQuickItem*> children = below.item.childItems();
-    for (QQuickItem* child : children) visit(child);
-    if (!below.surface) return;
-    if (below.isPicture) {
-      // Copied, as a visit may add to it or take from it; to the end of a stack that the visits below leave as they
-      // found it, so that no frame allocates for it.
-      std::vector<QQuickItem*>& copies = _scratch.worldNodes;
-      const size_t first = copies.size();
-      copies.insert(copies.end(), below.surface->WorldNodeChildren().begin(), below.surface->WorldNodeChildren().end());
-      const size_t end = copies.size();
-      for (size_t index = first; index < end; ++index) visit(copies[index]);
-      copies.resize(first);
+    // Copied, as a visit may add to them or take from them; to the end of a stack that the visits below leave as they
+    // found it, so that no frame allocates for it.
+    std::vector<Node::ChildItem>& copies = _scratch.children;
+    const size_t first = copies.size();
+    if (below.node) {
+      copies.insert(copies.end(), below.node->ChildItems().begin(), below.node->ChildItems().end());
     } else {
-      const QList<QQuickItem*> onSurface = below.surface->childItems();
-      for (QQuickItem* child : onSurface) visit(child);
+      for (QQuickItem* child : below.item.childItems()) copies.push_back(Node::ChildItem::Of(*child));
+    }
+    if (below.surface) {
+      if (below.isPicture) {
+        copies.insert(copies.end(), below.surface->WorldNodeChildren().begin(),
+                      below.surface->WorldNodeChildren().end());
+      } else {
+        for (QQuickItem* child : below.surface->childItems()) copies.push_back(Node::ChildItem::Of(*child));
+      }
+    }
+    const size_t end = copies.size();
+    // By value, as the stack may move as the walk goes deeper.
+    for (size_t index = first; index < end; ++index) Visit(copies[index], below.isPicture, opacity, above);
+    copies.resize(first);
+  }
+
+  void Visit(Node::ChildItem child, bool inPicture, qreal opacity, const WorldNode::Placed* above) {
+    // What is on the canvas has been visited under its owner.
+    if (child.item == _viewport) return;
+    if (Node* node = child.node) {
+      // Of a picture's many items, only the type is read.
+      if ((inPicture && !child.isWorldNode) || !node->IsShown() || node->IsDestroyed()) return;
+      if (child.isWorldNode) {
+        VisitWorldNode(child, opacity * node->OwnOpacity(), above);
+      } else {
+        VisitChildren(BelowNode(child, false), opacity * node->OwnOpacity(), above);
+      }
+    } else if (!inPicture && !child.isSurface && child.item->isVisible()) {
+      VisitChildren({*child.item, nullptr, nullptr, false}, opacity * child.item->opacity(), above);
     }
   }
 
-  void Visit(WorldNode& node, qreal opacity, const WorldNode::Placed* above) {
+  void VisitWorldNode(Node::ChildItem child, qreal opacity, const WorldNode::Placed* above) {
+    auto& node = static_cast<WorldNode&>(*child.node);
     const WorldNode::Placed& placed = node.PlacedUnder(above);
-    auto* flat = qobject_cast<Flat*>(&node);
+    // Only a flat has a surface.
+    Surface* surface = child.surface;
+    auto* flat = surface ? static_cast<Flat*>(&node) : nullptr;
     if (flat && !flat->Project(_sight, placed)) {
-      flat->Body()->setVisible(false);
+      if (surface->Holder() != &_canvas || surface->IsShown()) surface->setVisible(false);
       return;
     }
 
     std::vector<Rank>& ranks = _scratch.ranks;
     ranks.push_back({node.SortingOrder(), ranks.empty() ? Nearness(placed.placement.position) : 0, _listed++});
     if (flat) {
-      QQuickItem* surface = flat->Body();
-      surface->setParentItem(&_canvas);
-      surface->setOpacity(opacity);
-      surface->setVisible(true);
+      // Set only when they differ, as most stand as they stood, and asking Qt costs more than asking the surface.
+      if (surface->Holder() != &_canvas) surface->setParentItem(&_canvas);
+      if (surface->OwnOpacity() != opacity) surface->setOpacity(opacity);
+      if (!surface->IsShown()) surface->setVisible(true);
       std::vector<Rank>& seenRanks = _scratch.seenRanks;
       _scratch.seen.push_back({surface, seenRanks.size(), ranks.size()});
       seenRanks.insert(seenRanks.end(), ranks.begin(), ranks.end());
     }
     if (!node.IsSortingGroup()) ranks.pop_back();
-    VisitChildren(BelowNode(node, flat != nullptr), opacity, &placed);
+    VisitChildren(BelowNode(child, flat != nullptr), opacity, &placed);
     if (node.IsSortingGroup()) ranks.pop_back();
   }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/Particles.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/Tree.h"
 #include "platform/scene/World.h"
 #include "tests/support/scene/SceneTest.h"
 
@@ -140,6 +141,64 @@ TEST_F(BoardTest, CardsOnAFlatAreDrawnAsTheyComeGoAndChangePlaces) {
   tapMiddle();
   // At one depth, the later in the tree is drawn on top and takes the tap.
   EXPECT_THAT(tapped, ElementsAre("second", "first", "third", "first"));
+}
+
+// The board keeps what it knows of the nodes that hold the cards, and of the cards' pictures, from frame to frame:
+// each change must still reach the screen. Both cards stand at one depth, so the later in the tree is on top.
+TEST_F(BoardTest, WhatHoldsTheCardsFadesHidesAndRestacksThem) {
+  LoadBoard(R"(
+    Node {
+      objectName: "holder"
+      WorldNode { objectName: "lower"; TestCard { objectName: "under" } }
+      Item { objectName: "plain"; WorldNode { TestCard { objectName: "over" } } } })");
+  auto& holder = Get("holder");
+  const auto opacityOf = [&](const char* card) { return Get(card).Find<Flat>("Front")->Body()->opacity(); };
+  const auto onTop = [&] {
+    tapped.clear();
+    player.TapAt(OnScreen({}));
+    return tapped.empty() ? std::string("nothing") : tapped.front();
+  };
+  const auto hide = [&](const char* name, bool hidden) { Get<QQuickItem>(name).setVisible(!hidden); };
+  Node* added = nullptr;
+  const std::vector<std::tuple<std::string, std::function<void()>, std::string>> changes{
+      {"at first", [] {}, "over"},
+      {"the plain item is hidden", [&] { hide("plain", true); }, "under"},
+      {"the plain item is shown", [&] { hide("plain", false); }, "over"},
+      {"the holder's first is made its last", [&] { Get("lower").SetAsLastSibling(); }, "under"},
+      {"the last is hidden", [&] { Get("lower").SetActive(false); }, "over"},
+      {"the first is hidden too", [&] { hide("plain", true); }, "nothing"},
+      {"both are shown",
+       [&] {
+         hide("plain", false);
+         Get("lower").SetActive(true);
+       },
+       "under"},
+      {"a card is added last",
+       [&] {
+         added = Load("import Marma.SceneTests\nTestCard { objectName: \"added\" }", &holder);
+         added->Find<Collider>()->Touch().Tapped.Subscribe(stage, [this] { tapped.push_back("added"); });
+       },
+       "added"},
+      {"the added card is destroyed", [&] { added->Destroy(); }, "under"},
+      {"the holder is hidden", [&] { holder.SetActive(false); }, "nothing"},
+      {"the holder is shown", [&] { holder.SetActive(true); }, "under"},
+  };
+  for (const auto& [change, make, top] : changes) {
+    SCOPED_TRACE(change);
+    make();
+    EXPECT_EQ(onTop(), top);
+  }
+
+  for (const auto& [holderAlpha, lowerAlpha, plainAlpha] :
+       {std::tuple{0.5f, 1.f, 1.f}, {0.5f, 0.4f, 0.8f}, {1, 1, 1}}) {
+    holder.SetAlpha(holderAlpha);
+    Get("lower").SetAlpha(lowerAlpha);
+    Get<QQuickItem>("plain").setOpacity(plainAlpha);
+    player.Step();
+    UpdateLayout(stage.Root());
+    EXPECT_FLOAT_EQ(opacityOf("under"), holderAlpha * lowerAlpha);
+    EXPECT_FLOAT_EQ(opacityOf("over"), holderAlpha * plainAlpha);
+  }
 }
 
 TEST_F(BoardTest, ANewParentKeepsTheWorldPose) {

@@ -162,7 +162,7 @@ struct FirstRequest {
 };
 
 /// "Packs" and "News" are written inside a Component.
-class ClosedAtTheStart : public SceneTest, public WithParamInterface<FirstRequest> {
+class ClosedScreens : public SceneTest {
  protected:
   std::vector<std::string> Made() {
     std::vector<std::string> keys;
@@ -174,6 +174,8 @@ class ClosedAtTheStart : public SceneTest, public WithParamInterface<FirstReques
 
   UIManager* navigator = Instantiate<UIManager>("TestHome");
 };
+
+class ClosedAtTheStart : public ClosedScreens, public WithParamInterface<FirstRequest> {};
 
 TEST_P(ClosedAtTheStart, AreMadeOnceAScreenIsUpOrAtOnceWhenAskedFor) {
   player.Wait(500ms);
@@ -193,6 +195,15 @@ TEST_P(ClosedAtTheStart, AreMadeOnceAScreenIsUpOrAtOnceWhenAskedFor) {
 INSTANTIATE_TEST_SUITE_P(Navigator, ClosedAtTheStart,
                          Values(FirstRequest{"Play", {}}, FirstRequest{"Packs", {"Packs", "News"}},
                                 FirstRequest{"News", {"Packs", "News"}}));
+
+// The one-a-frame making waits for the first screen's opening; a closed screen asked for meanwhile makes them all.
+TEST_F(ClosedScreens, OneAskedForWhileTheOthersWaitTheirTurnMakesEachOnce) {
+  navigator->NavigateTo("Play");
+  player.Step();
+  navigator->NavigateTo("News");
+  player.Wait(2s);
+  EXPECT_THAT(Made(), ElementsAre("Packs", "News"));
+}
 
 TEST_F(Navigator, AnInfoButtonPulsesUntilItsPanelHasBeenOpened) {
   auto& info = Get<InfoButtonUI>();

@@ -53,6 +53,8 @@ Task<> UIManager::MakeClosedScreensOneAFrame() {
   co_await WaitUntil([this] { return !_openedScreens.empty(); });
   while (!_closedScreens.empty()) {
     co_await WaitUntil([this] { return !_isQueueWorking; });
+    // A screen asked for meanwhile has made every closed one at once.
+    if (_closedScreens.empty()) break;
     MakeClosedScreen();
     co_await NextFrame();
   }

@@ -39,7 +39,8 @@ Task<> InitializeServices() {
 
 void BootLoader::OnCreated() {
   if (kDebugBuild) {
-    FindNode<LogConsole>()->SetActive(true);
+    // A stage set up without the console still boots.
+    if (auto* console = FindNode<LogConsole>()) console->SetActive(true);
   } else {
     Log::SetLevel(Log::Level::Off);
   }

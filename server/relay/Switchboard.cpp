@@ -33,8 +33,8 @@ void Switchboard::Work() {
   // One that goes wrong is no reason to drop the others.
   for (const TransportEvent& event : events) LogErrors("The relay", [&] { Handle(event); });
   LogErrors("The relay", [this] {
-    _udp->Flush();
     if (RealTime() - _sweptAt > _idleLimit / kSweepsPerIdleLimit) Sweep();
+    _udp->Flush();
   });
 }
 
@@ -43,6 +43,8 @@ void Switchboard::Handle(const TransportEvent& event) {
     _devices[event.peer].arrivedAt = RealTime();
     return;
   }
+  // What came in one batch after the device was sent away.
+  if (!_devices.contains(event.peer)) return;
   if (event.kind != TransportEventKind::Data) return Remove(event.peer);
 
   try {

@@ -22,18 +22,24 @@ bool IsPostgres(std::string_view location) {
   return location.starts_with("postgresql://") || location.starts_with("postgres://");
 }
 
-/// SOCI wants its parameters named: `?` becomes `:p0`, `:p1`, ...
-std::string NameParameters(std::string_view statement) {
-  std::string named;
-  int next = 0;
+/// Each `?` becomes the prefix and a number, counted from `first`.
+std::string NumberParameters(std::string_view statement, std::string_view prefix, int first) {
+  std::string numbered;
+  int next = first;
   for (char letter : statement) {
     if (letter == '?') {
-      named += ":p" + std::to_string(next++);
+      numbered += prefix;
+      numbered += std::to_string(next++);
     } else {
-      named += letter;
+      numbered += letter;
     }
   }
-  return named;
+  return numbered;
+}
+
+/// SOCI wants its parameters named: `?` becomes `:p0`, `:p1`, ...
+std::string NameParameters(std::string_view statement) {
+  return NumberParameters(statement, ":p", 0);
 }
 
 /// A text as an SQL literal; the connection keeps backslashes plain.
@@ -55,7 +61,7 @@ std::string Literal(const sql::Parameter& parameter) {
 
 /// PostgreSQL's own statement for preparing: `?` becomes `$1`, `$2`, ..., each typed as its value is.
 std::string Preparation(std::string_view name, std::string_view statement, std::span<const sql::Parameter> parameters) {
-  std::string types, numbered;
+  std::string types;
   for (const auto& parameter : parameters) {
     types += types.empty() ? " (" : ", ";
     types += std::holds_alternative<long long>(parameter)     ? "bigint"
@@ -63,15 +69,7 @@ std::string Preparation(std::string_view name, std::string_view statement, std::
                                                               : "unknown";
   }
   if (!types.empty()) types += ")";
-  int next = 0;
-  for (char letter : statement) {
-    if (letter == '?') {
-      numbered += "$" + std::to_string(++next);
-    } else {
-      numbered += letter;
-    }
-  }
-  return "PREPARE " + std::string(name) + types + " AS " + numbered;
+  return "PREPARE " + std::string(name) + types + " AS " + NumberParameters(statement, "$", 1);
 }
 
 /// A statement prepared once and bound to buffers of its own.
@@ -309,7 +307,10 @@ void Database::WriteInTurn(std::stop_token stop) {
   }
 }
 
-Database::~Database() = default;
+Database::~Database() {
+  // The writer reads the pool, so it stops before the pool goes.
+  if (_pool) _pool->writer = {};
+}
 
 void Database::Write(const Work& work) {
   WriteFrom(std::string(kBeginWriting), work);

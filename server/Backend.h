@@ -37,7 +37,8 @@ class Backend {
   Response Handle(const Request& request) const { return _api.Routes().Handle(request); }
 
   const Router& Routes() const { return _api.Routes(); }
-  std::uint16_t RelayPort() const { return _relay.Port(); }
+  /// Those of the relay's switchboards, in the order in which they are given games.
+  const std::vector<std::uint16_t>& RelayPorts() const { return _relay.Ports(); }
   Database& Store() { return _database; }
   const Leaderboards& Boards() const;
 

@@ -25,9 +25,11 @@ void Describe(CLI::App& app, CommandLine& line) {
   app.option_defaults()->always_capture_default();
   app.add_option("--database", line.backend.database, "An SQLite file, or a postgresql:// URL");
   app.add_option("--listen", line.listen, "Where to serve HTTP; port 0 takes a free one")->check(isEndpoint);
-  app.add_option("--relay", line.relay, "Where to relay matches, over UDP")->check(isEndpoint);
+  app.add_option("--relay", line.relay, "Where to relay matches, over UDP, from this port on")->check(isEndpoint);
   app.add_option("--announce-relay", line.announcedRelay, "Where players reach the relay, if not at --relay")
       ->check(isEndpoint);
+  app.add_option("--relay-threads", line.backend.relay.switchboards, "Threads that relay matches, each on its own port")
+      ->check(CLI::Range(1, 64));
   app.add_option("--content", line.backend.content, "The content folder")->check(CLI::ExistingDirectory);
   app.add_flag("--sandbox", line.backend.sandbox, "Run the test store, in which everything is free");
   app.add_option("--rate-limit", line.backend.requestsPerSecond, "Requests a second for each player; 0 for no limit")
@@ -49,7 +51,8 @@ sigset_t HoldStopSignals() {
 void Serve(const CommandLine& line) {
   const sigset_t stopSignals = HoldStopSignals();
   Options options = line.backend;
-  options.relay = {.listen = Endpoint::Parse(line.relay).value(), .announced = Endpoint::Parse(line.announcedRelay)};
+  options.relay.listen = Endpoint::Parse(line.relay).value();
+  options.relay.announced = Endpoint::Parse(line.announcedRelay);
   const Backend backend(options);
   Endpoint endpoint = Endpoint::Parse(line.listen).value();
   const HttpServer http(endpoint, [&backend](const Request& request) { return backend.Handle(request); });

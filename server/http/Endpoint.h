@@ -15,6 +15,7 @@ struct Endpoint {
   /// Reads "127.0.0.1:8470" or "[::1]:8470".
   static std::optional<Endpoint> Parse(std::string_view text);
   std::string ToString() const;
+  bool operator==(const Endpoint&) const = default;
 };
 
 }  // namespace marma::server

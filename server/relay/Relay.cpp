@@ -1,5 +1,7 @@
 #include "server/relay/Relay.h"
 
+#include <pthread.h>
+
 #include "platform/services/RelayRecords.h"
 #include "server/relay/Switchboard.h"
 #include "server/store/Crypto.h"
@@ -14,15 +16,34 @@ RelayAllocation SeatOf(const Allocation& allocation, const std::string& key) {
   return {allocation.id, allocation.relay.host, allocation.relay.port, key};
 }
 
+/// The switchboards after the first take the ports after its, unless the system chooses them.
+Endpoint Board(Endpoint first, int board, int boards) {
+  if (first.port == 0) return first;
+  if (first.port + boards - 1 > UINT16_MAX) {
+    throw NetworkError("cannot relay on " + first.ToString() + " and the " + std::to_string(boards - 1) +
+                       " ports after it");
+  }
+  first.port = static_cast<std::uint16_t>(first.port + board);
+  return first;
+}
+
 }  // namespace
 
 Relay::Relay(Database& database, const RelayOptions& options) : _idleLimit(options.idleLimit) {
-  auto switchboard = std::make_unique<Switchboard>(database, options);
-  _port = switchboard->Port();
-  _announced = options.announced.value_or(Endpoint{options.listen.host, _port});
-  _thread = std::jthread([switchboard = std::move(switchboard)](std::stop_token stop) {
-    while (!stop.stop_requested()) switchboard->Work();
-  });
+  if (options.switchboards < 1) throw std::invalid_argument("The relay needs a switchboard.");
+  for (int i = 0; i < options.switchboards; ++i) {
+    RelayOptions board = options;
+    board.listen = Board(options.listen, i, options.switchboards);
+    if (options.announced) board.announced = Board(*options.announced, i, options.switchboards);
+    auto switchboard = std::make_unique<Switchboard>(database, board);
+    _ports.push_back(switchboard->Port());
+    _announced.push_back(switchboard->Announced());
+    std::jthread& thread = _threads.emplace_back([switchboard = std::move(switchboard)](std::stop_token stop) {
+      while (!stop.stop_requested()) switchboard->Work();
+    });
+    // For `top -H` and the like.
+    pthread_setname_np(thread.native_handle(), ("relay " + std::to_string(i + 1)).c_str());
+  }
 }
 
 void Relay::AddRoutes(Api& api) const {
@@ -39,7 +60,8 @@ Json Relay::Allocate(Call& call) const {
   if (call.Argument<std::string>("region").empty()) throw Refusal(400, RelayReason::RegionNotFound, "Name a region.");
 
   const std::string key = RandomSecret();
-  const Allocation allocation{RandomId(), RandomId(), _announced, call.playerId, Hash(key)};
+  const Endpoint& relay = _announced[_booked++ % _announced.size()];
+  const Allocation allocation{RandomId(), RandomId(), relay, call.playerId, Hash(key)};
   allocations::DeleteUnheardSince(call.db, RealTime() - kRecordKept);
   allocations::Insert(call.db, allocation, RealTime());
   return SeatOf(allocation, key);

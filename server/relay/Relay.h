@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <thread>
 
 #include "server/api/Api.h"
@@ -9,14 +10,16 @@
 namespace marma::server {
 
 /// Lets two devices that cannot reach each other play through this server. They book their seats over HTTP, and take
-/// them over UDP at the `Switchboard`, which runs on a thread of its own.
+/// them over UDP at a `Switchboard`. It has several, each on a thread and a port of its own, and gives the games to
+/// them in turn; an allocation names the switchboard of its game, where both of its devices go.
 class Relay {
  public:
-  /// Throws when the address cannot be had.
+  /// Throws when an address cannot be had.
   Relay(Database& database, const RelayOptions& options);
 
   void AddRoutes(Api& api) const;
-  std::uint16_t Port() const { return _port; }
+  /// The switchboards' UDP ports, in the order in which they are given games.
+  const std::vector<std::uint16_t>& Ports() const { return _ports; }
 
  private:
   Json Allocate(Call& call) const;
@@ -24,9 +27,11 @@ class Relay {
   Json Join(Call& call) const;
 
   std::chrono::milliseconds _idleLimit;
-  std::uint16_t _port;
-  Endpoint _announced;
-  std::jthread _thread;
+  std::vector<std::uint16_t> _ports;
+  std::vector<Endpoint> _announced;
+  mutable std::atomic<std::size_t> _booked = 0;
+  /// Last, so that the switchboards stop before the rest goes.
+  std::vector<std::jthread> _threads;
 };
 
 }  // namespace marma::server

@@ -7,7 +7,8 @@
 namespace marma::server {
 namespace {
 
-/// The most one socket tells apart: two devices for each of some 2,000 matches at once.
+/// The most one socket tells apart: two devices for each of some 2,000 matches at once. The relay's switchboards share
+/// them out, for each time the network library reads or sends it goes over every one of its socket's.
 constexpr int kMaxDevices = 4095;
 constexpr auto kPatience = 10ms;
 constexpr int kSweepsPerIdleLimit = 6;
@@ -19,11 +20,13 @@ bool IsHexadecimal(std::string_view text) {
 
 }  // namespace
 
-Switchboard::Switchboard(Database& database, const RelayOptions& options)
+Switchboard::Switchboard(Database& database, const RelayOptions& board)
     : _database(database),
-      _idleLimit(options.idleLimit),
-      _udp(UdpTransport::Listen({options.listen.host, options.listen.port}, kMaxDevices, options.disconnectTimeout)) {
-  if (!_udp) throw NetworkError("cannot relay on " + options.listen.ToString());
+      _idleLimit(board.idleLimit),
+      _udp(UdpTransport::Listen({board.listen.host, board.listen.port},
+                                (kMaxDevices + board.switchboards - 1) / board.switchboards, board.disconnectTimeout)) {
+  if (!_udp) throw NetworkError("cannot relay on " + board.listen.ToString());
+  _announced = board.announced.value_or(Endpoint{board.listen.host, Port()});
   _heardWriter = std::jthread(std::bind_front(&Switchboard::NoteHeard, this));
 }
 
@@ -69,7 +72,8 @@ void Switchboard::Seat(PeerId device, ByteView credentials) {
   Record(id, [&](Transaction& db) {
     seat = nullptr;
     const auto allocation = allocations::Find(db, id, RealTime() - _idleLimit);
-    if (!allocation) return;
+    // One booked at another switchboard is met there, and unknown here.
+    if (!allocation || allocation->relay != _announced) return;
     if (!game.host && SameText(Hash(key), allocation->hostKeyHash)) {
       allocations::NoteHeard(db, id, RealTime());
       seat = &game.host;

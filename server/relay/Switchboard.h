@@ -16,13 +16,16 @@ inline Time RealTime() {
   return std::chrono::floor<Time::duration>(std::chrono::system_clock::now());
 }
 
-/// The relay's UDP side: it seats those who show a key, and passes messages between the two seats of one allocation
-/// without reading them.
+/// The relay's UDP side: it seats those who show a key of an allocation that names it, and passes messages between the
+/// two seats of one allocation without reading them.
 class Switchboard {
  public:
-  Switchboard(Database& database, const RelayOptions& options);
+  /// Listens and announces itself where `board` says, with room for its share of the relay's devices.
+  Switchboard(Database& database, const RelayOptions& board);
 
   std::uint16_t Port() const { return _udp->Port(); }
+  /// Where its players are sent, and what their allocations name.
+  const Endpoint& Announced() const { return _announced; }
   /// Handles the packets that have come, waiting a moment for one.
   void Work();
 
@@ -53,6 +56,7 @@ class Switchboard {
   Database& _database;
   std::chrono::milliseconds _idleLimit;
   std::unique_ptr<UdpTransport> _udp;
+  Endpoint _announced;
   std::map<PeerId, Device> _devices;
   std::map<std::string, Game> _games;
   Time _sweptAt = RealTime();

@@ -135,8 +135,10 @@ struct WithRoad {
 
 class LossyGames : protected WithRoad, public TwoGames {
  protected:
-  LossyGames() : TwoGames({.announced = server::Endpoint{"127.0.0.1", road.Port()}, .disconnectTimeout = 60s}) {
-    road.destination = server.Backend().RelayPort();
+  LossyGames()
+      : TwoGames(
+            {.announced = server::Endpoint{"127.0.0.1", road.Port()}, .switchboards = 1, .disconnectTimeout = 60s}) {
+    road.destination = server.Backend().RelayPorts().at(0);
   }
 };
 

@@ -20,6 +20,7 @@ TEST(ServerProcess, ABadOptionStopsTheStartAndIsNamed) {
       {"--listen", "nowhere"},
       {"--listen", taken},
       {"--relay", "1.2.3.4:99999"},
+      {"--relay-threads", "0"},
       {"--content", empty.Path()},
       {"--rate-limit", "-1"},
       {"--turbo", "on"},

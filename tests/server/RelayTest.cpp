@@ -63,13 +63,15 @@ class RelayTest : public Test {
     return server.Transact([&](auto& db) { return server::allocations::HostHasLeft(db, ali.id, mona.id); });
   }
 
-  TestServer server;
+  TestServer server{[](server::Options& options) { options.relay.switchboards = 2; }};
   TestPlayer ali = server.NewPlayer(), mona = server.NewPlayer(), stranger = server.NewPlayer();
   std::deque<Device> devices;
 };
 
 TEST_F(RelayTest, PassesMessagesOnlyBetweenTheTwoSeatsOfOneGame) {
-  Game first = Pair(), second = Pair();
+  // The games go to the two switchboards in turn, so the first and the third share one.
+  Game first = Pair(), elsewhere = Pair(), second = Pair();
+  ASSERT_EQ(first.hostSeat.port, second.hostSeat.port);
   first.host.transport.Send(first.peer, Bytes{1});
   second.host.transport.Send(second.peer, Bytes{2});
   first.guest.transport.Send(first.peer, Bytes{3});
@@ -77,6 +79,36 @@ TEST_F(RelayTest, PassesMessagesOnlyBetweenTheTwoSeatsOfOneGame) {
   EXPECT_EQ(Next(second.guest).data, Bytes{2});
   EXPECT_EQ(Next(first.host).data, Bytes{3});
   EXPECT_THAT(second.host.events, IsEmpty());
+  EXPECT_THAT(elsewhere.host.events, IsEmpty());
+  EXPECT_THAT(elsewhere.guest.events, IsEmpty());
+}
+
+TEST_F(RelayTest, SpreadsItsGamesOverItsSwitchboards) {
+  Game first = Pair(), second = Pair();
+  ASSERT_NE(first.hostSeat.port, second.hostSeat.port);
+  first.host.transport.Send(first.peer, Bytes{1});
+  second.guest.transport.Send(second.peer, Bytes{2});
+  first.guest.transport.Send(first.peer, Bytes{3});
+  EXPECT_EQ(Next(first.guest).data, Bytes{1});
+  EXPECT_EQ(Next(second.host).data, Bytes{2});
+  EXPECT_EQ(Next(first.host).data, Bytes{3});
+}
+
+TEST_F(RelayTest, SeatsADeviceOnlyAtTheSwitchboardOfItsGame) {
+  const auto seat = Allocate(ali), elsewhere = Allocate(stranger);
+  ASSERT_NE(seat.port, elsewhere.port);
+  auto guestSeat = Join(mona, JoinCode(ali, seat).body).body.As<RelayAllocation>();
+  EXPECT_EQ(guestSeat.port, seat.port);
+
+  for (RelayAllocation astray : {seat, guestSeat}) {
+    astray.port = elsewhere.port;
+    EXPECT_EQ(Next(Connect(astray)).kind, TransportFailure);
+  }
+  // Neither seat was taken.
+  Device& guest = Connect(guestSeat);
+  Device& host = Connect(seat);
+  EXPECT_EQ(Next(guest).kind, TransportEventKind::Connect);
+  EXPECT_EQ(Next(host).kind, TransportEventKind::Connect);
 }
 
 TEST_F(RelayTest, AdmitsNobodyElse) {

@@ -68,30 +68,21 @@ class RelayTest : public Test {
   std::deque<Device> devices;
 };
 
-TEST_F(RelayTest, PassesMessagesOnlyBetweenTheTwoSeatsOfOneGame) {
+TEST_F(RelayTest, SpreadsItsGamesOverItsSwitchboardsAndPassesMessagesOnlyWithinOneGame) {
   // The games go to the two switchboards in turn, so the first and the third share one.
   Game first = Pair(), elsewhere = Pair(), second = Pair();
   ASSERT_EQ(first.hostSeat.port, second.hostSeat.port);
+  ASSERT_NE(first.hostSeat.port, elsewhere.hostSeat.port);
   first.host.transport.Send(first.peer, Bytes{1});
   second.host.transport.Send(second.peer, Bytes{2});
   first.guest.transport.Send(first.peer, Bytes{3});
+  elsewhere.guest.transport.Send(elsewhere.peer, Bytes{4});
   EXPECT_EQ(Next(first.guest).data, Bytes{1});
   EXPECT_EQ(Next(second.guest).data, Bytes{2});
   EXPECT_EQ(Next(first.host).data, Bytes{3});
+  EXPECT_EQ(Next(elsewhere.host).data, Bytes{4});
   EXPECT_THAT(second.host.events, IsEmpty());
-  EXPECT_THAT(elsewhere.host.events, IsEmpty());
   EXPECT_THAT(elsewhere.guest.events, IsEmpty());
-}
-
-TEST_F(RelayTest, SpreadsItsGamesOverItsSwitchboards) {
-  Game first = Pair(), second = Pair();
-  ASSERT_NE(first.hostSeat.port, second.hostSeat.port);
-  first.host.transport.Send(first.peer, Bytes{1});
-  second.guest.transport.Send(second.peer, Bytes{2});
-  first.guest.transport.Send(first.peer, Bytes{3});
-  EXPECT_EQ(Next(first.guest).data, Bytes{1});
-  EXPECT_EQ(Next(second.host).data, Bytes{2});
-  EXPECT_EQ(Next(first.host).data, Bytes{3});
 }
 
 TEST_F(RelayTest, SeatsADeviceOnlyAtTheSwitchboardOfItsGame) {

@@ -9,7 +9,7 @@
 namespace marma::testing {
 namespace {
 
-std::mutex diceMutex;  // The relay has a thread of its own.
+std::mutex diceMutex;  // The relay has threads of its own.
 Random dice{0};
 
 std::uint32_t Roll() {

@@ -16,6 +16,8 @@ namespace marma::server {
 namespace {
 
 constexpr int kAttempts = 5;
+/// The most of SQLite's waiting writes that share one commit, so that none waits long for the others' work.
+constexpr std::size_t kGroup = 64;
 constexpr std::string_view kBeginWriting = "BEGIN ISOLATION LEVEL READ COMMITTED";
 
 bool IsPostgres(std::string_view location) {
@@ -227,6 +229,12 @@ void Transaction::Lock(std::string_view kind, std::string_view id) {
   if (_connection.isPostgres) One<std::string>("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))", kind, id);
 }
 
+/// A write that waits for SQLite's writing thread.
+struct Database::Job {
+  const Work& work;
+  std::promise<void> done;
+};
+
 /// Idle connections. There are never more than the most threads that have been in the database at once.
 struct Database::Pool {
   std::string location;
@@ -234,11 +242,8 @@ struct Database::Pool {
   std::vector<std::unique_ptr<Connection>> idle;
   /// SQLite has one writer at a time, so one thread makes its writes, one after another. Handed from thread to
   /// thread, the turn always went to one that had just woken up, and a purchase held the database about twice as long
-  /// as the same statements did on a thread that kept it.
-  struct Job {
-    const Work& work;
-    std::promise<void> done;
-  };
+  /// as the same statements did on a thread that kept it. Its commit, which waits for the disk, is most of a write, so
+  /// the writes that have queued up meanwhile are made together and share one.
   std::mutex jobsMutex;
   std::condition_variable_any jobsQueued;
   std::deque<Job*> jobs;
@@ -290,21 +295,59 @@ Database::Database(std::string location) : _pool(std::make_unique<Pool>()) {
 }
 
 void Database::WriteInTurn(std::stop_token stop) {
+  std::vector<Job*> group;
+  std::vector<std::exception_ptr> failures;
   for (;;) {
-    Pool::Job* job = nullptr;
     {
       std::unique_lock lock(_pool->jobsMutex);
       if (!_pool->jobsQueued.wait(lock, stop, [&] { return !_pool->jobs.empty(); })) return;
-      job = _pool->jobs.front();
-      _pool->jobs.pop_front();
+      const auto end = _pool->jobs.begin() + static_cast<std::ptrdiff_t>(std::min(_pool->jobs.size(), kGroup));
+      group.assign(_pool->jobs.begin(), end);
+      _pool->jobs.erase(_pool->jobs.begin(), end);
     }
-    try {
-      Run("BEGIN IMMEDIATE", job->work);
-      job->done.set_value();
-    } catch (...) {
-      job->done.set_exception(std::current_exception());
+    failures.assign(group.size(), nullptr);
+    if (group.size() > 1 && WriteTogether(group, failures)) {
+      for (std::size_t i = 0; i < group.size(); ++i) {
+        failures[i] ? group[i]->done.set_exception(failures[i]) : group[i]->done.set_value();
+      }
+      continue;
+    }
+    // A lone write, or a group whose transaction failed as a whole: each in a transaction of its own.
+    for (Job* job : group) {
+      try {
+        Run("BEGIN IMMEDIATE", job->work);
+        job->done.set_value();
+      } catch (...) {
+        job->done.set_exception(std::current_exception());
+      }
     }
   }
+}
+
+bool Database::WriteTogether(std::span<Job* const> group, std::span<std::exception_ptr> failures) {
+  std::unique_ptr<Connection> connection;
+  try {
+    connection = _pool->Begin("BEGIN IMMEDIATE");
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      connection->Run("SAVEPOINT one_write");
+      try {
+        Transaction transaction(*connection);
+        group[i]->work(transaction);
+        transaction.SendWaiting();
+      } catch (...) {
+        failures[i] = std::current_exception();
+        // Fails when the error has ended the whole transaction, which then has to be made again.
+        connection->Run("ROLLBACK TO one_write");
+      }
+      connection->Run("RELEASE one_write");
+    }
+    connection->Run("COMMIT");
+  } catch (...) {
+    if (connection && connection->RollBack()) _pool->Return(std::move(connection));
+    return false;
+  }
+  _pool->Return(std::move(connection));
+  return true;
 }
 
 Database::~Database() {
@@ -326,7 +369,7 @@ void Database::Write(std::string_view lockKind, std::string_view lockId, const W
 
 void Database::WriteFrom(const std::string& postgresBegin, const Work& work) {
   if (!IsPostgres(_pool->location)) {
-    Pool::Job job{work, {}};
+    Job job{work, {}};
     auto done = job.done.get_future();
     {
       const std::scoped_lock lock(_pool->jobsMutex);

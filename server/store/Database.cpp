@@ -326,10 +326,12 @@ void Database::WriteInTurn(std::stop_token stop) {
 
 bool Database::WriteTogether(std::span<Job* const> group, std::span<std::exception_ptr> failures) {
   std::unique_ptr<Connection> connection;
+  // Prepared once, so that a savepoint costs no more than a step.
+  const auto run = [&](std::string_view statement) { connection->Prepared(statement, {}, 0).Run({}); };
   try {
     connection = _pool->Begin("BEGIN IMMEDIATE");
     for (std::size_t i = 0; i < group.size(); ++i) {
-      connection->Run("SAVEPOINT one_write");
+      run("SAVEPOINT one_write");
       try {
         Transaction transaction(*connection);
         group[i]->work(transaction);
@@ -337,11 +339,11 @@ bool Database::WriteTogether(std::span<Job* const> group, std::span<std::excepti
       } catch (...) {
         failures[i] = std::current_exception();
         // Fails when the error has ended the whole transaction, which then has to be made again.
-        connection->Run("ROLLBACK TO one_write");
+        run("ROLLBACK TO one_write");
       }
-      connection->Run("RELEASE one_write");
+      run("RELEASE one_write");
     }
-    connection->Run("COMMIT");
+    run("COMMIT");
   } catch (...) {
     if (connection && connection->RollBack()) _pool->Return(std::move(connection));
     return false;

@@ -18,6 +18,12 @@ namespace {
 constexpr int kAttempts = 5;
 /// The most of SQLite's waiting writes that share one commit, so that none waits long for the others' work.
 constexpr std::size_t kGroup = 64;
+/// SQLite's log is written back into the file on a thread of its own, at most this often, so that the writer does
+/// not wait for it: a checkpoint waits for the disk twice, and held up every write that waited meanwhile.
+constexpr auto kCheckpointPause = std::chrono::milliseconds(100);
+/// Should that thread fall behind, or never finish before the next write, the writer checkpoints itself when its log
+/// has this many pages (40 MB), which is ten times SQLite's own habit.
+constexpr int kMostLogPages = 10'000;
 constexpr std::string_view kBeginWriting = "BEGIN ISOLATION LEVEL READ COMMITTED";
 
 bool IsPostgres(std::string_view location) {
@@ -139,6 +145,7 @@ class Connection {
       Run("PRAGMA journal_mode = WAL");
       Run("PRAGMA synchronous = FULL");
       Run("PRAGMA foreign_keys = ON");
+      Run("PRAGMA wal_autocheckpoint = " + std::to_string(kMostLogPages));
     }
   }
 
@@ -276,7 +283,20 @@ struct Database::Pool {
     idle.push_back(std::move(connection));
   }
 
-  /// Last, so that it ends before what it uses.
+  std::mutex checkpointMutex;
+  std::condition_variable_any committed;
+  bool hasCommitted = false;
+
+  void Committed() {
+    {
+      const std::scoped_lock lock(checkpointMutex);
+      hasCommitted = true;
+    }
+    committed.notify_one();
+  }
+
+  /// Last, so that they end before what they use.
+  std::jthread checkpointer;
   std::jthread writer;
 };
 
@@ -291,7 +311,10 @@ Database::Database(std::string location) : _pool(std::make_unique<Pool>()) {
     // A URL may hold a password.
     throw std::runtime_error((IsPostgres(place) ? "PostgreSQL" : place) + ": " + error.what());
   }
-  if (!IsPostgres(place)) _pool->writer = std::jthread([this](std::stop_token stop) { WriteInTurn(stop); });
+  if (!IsPostgres(place)) {
+    _pool->checkpointer = std::jthread([this](std::stop_token stop) { CheckpointInTurn(stop); });
+    _pool->writer = std::jthread([this](std::stop_token stop) { WriteInTurn(stop); });
+  }
 }
 
 void Database::WriteInTurn(std::stop_token stop) {
@@ -310,17 +333,38 @@ void Database::WriteInTurn(std::stop_token stop) {
       for (std::size_t i = 0; i < group.size(); ++i) {
         failures[i] ? group[i]->done.set_exception(failures[i]) : group[i]->done.set_value();
       }
-      continue;
-    }
-    // A lone write, or a group whose transaction failed as a whole: each in a transaction of its own.
-    for (Job* job : group) {
-      try {
-        Run("BEGIN IMMEDIATE", job->work);
-        job->done.set_value();
-      } catch (...) {
-        job->done.set_exception(std::current_exception());
+    } else {
+      // A lone write, or a group whose transaction failed as a whole: each in a transaction of its own.
+      for (Job* job : group) {
+        try {
+          Run("BEGIN IMMEDIATE", job->work);
+          job->done.set_value();
+        } catch (...) {
+          job->done.set_exception(std::current_exception());
+        }
       }
     }
+    _pool->Committed();
+  }
+}
+
+void Database::CheckpointInTurn(std::stop_token stop) {
+  std::unique_ptr<Connection> connection;
+  for (;;) {
+    {
+      std::unique_lock lock(_pool->checkpointMutex);
+      if (!_pool->committed.wait(lock, stop, [&] { return _pool->hasCommitted; })) return;
+      _pool->hasCommitted = false;
+    }
+    try {
+      if (!connection) connection = std::make_unique<Connection>(_pool->location);
+      // Beside the writer, which goes on writing meanwhile; whatever it adds is for the next time.
+      connection->Run("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const soci::soci_error&) {
+      connection.reset();
+    }
+    std::unique_lock lock(_pool->checkpointMutex);
+    _pool->committed.wait_for(lock, stop, kCheckpointPause, [] { return false; });
   }
 }
 
@@ -354,7 +398,10 @@ bool Database::WriteTogether(std::span<Job* const> group, std::span<std::excepti
 
 Database::~Database() {
   // The writer reads the pool, so it stops before the pool goes.
-  if (_pool) _pool->writer = {};
+  if (_pool) {
+    _pool->writer = {};
+    _pool->checkpointer = {};
+  }
 }
 
 void Database::Write(const Work& work) {

@@ -157,6 +157,7 @@ class Database {
   void Run(std::string_view begin, const Work& work);
   void WriteFrom(const std::string& postgresBegin, const Work& work);
   void WriteInTurn(std::stop_token stop);
+  void CheckpointInTurn(std::stop_token stop);
   struct Job;
   /// Makes the writes in one transaction and answers whether it was committed; each one that threw was rolled back to
   /// its savepoint, and its error kept.

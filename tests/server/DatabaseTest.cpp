@@ -183,6 +183,23 @@ TEST_F(DatabaseTest, AWriteThatFailsAmongOthersWaitingLeavesNoTraceAndFailsAlone
   database.Read([](Transaction& db) { EXPECT_EQ(db.One<int>("SELECT COUNT(*) FROM child"), 0); });
 }
 
+TEST_F(DatabaseTest, WhatIsCommittedIsWrittenBackIntoTheFileSoonAfter) {
+  if (!OnSqlite()) GTEST_SKIP() << "PostgreSQL writes back its own log";
+  const auto fileSize = [&] { return std::filesystem::file_size(place.Location()); };
+  const auto before = fileSize();
+  database.Write([](Transaction& db) {
+    db.Execute(R"(INSERT INTO t (name, n, note)
+                  WITH RECURSIVE k (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1000)
+                  SELECT 'r' || i, 0, hex(zeroblob(500)) FROM k)");
+  });
+  // Far fewer pages than make the writer write them back itself.
+  for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+       fileSize() < before + 1'000'000 && std::chrono::steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_GE(fileSize(), before + 1'000'000);
+}
+
 TEST_F(DatabaseTest, LocksSerialiseWritersEvenWhenTakenInOppositeOrders) {
   database.Write([](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('a', 0)"); });
   Database second(place.Location());

@@ -53,7 +53,8 @@ class SqliteFile {
   explicit SqliteFile(const std::string& location) {
     Check(sqlite3_open(location.c_str(), &_db));
     Check(sqlite3_busy_timeout(_db, 10'000));
-    for (const char* setting : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON"}) {
+    for (const char* setting : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON",
+                                "PRAGMA wal_autocheckpoint = 10000"}) {
       Check(sqlite3_exec(_db, setting, nullptr, nullptr, nullptr));
     }
   }

@@ -79,8 +79,15 @@ class SqliteFile {
     Step(_commit);
   }
 
-  /// Writes all of the log back into the file and empties it.
-  void Checkpoint() { Check(sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr)); }
+  /// Writes all of the log back into the file and empties it, once the checkpoint that the database's own thread
+  /// began after the last commit, which SQLite lets nobody else's run beside, is over.
+  void Checkpoint() {
+    for (const auto end = Stopwatch::now() + 120s;;) {
+      const int status = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+      if (status != SQLITE_BUSY || Stopwatch::now() > end) return Check(status);
+      std::this_thread::sleep_for(100ms);
+    }
+  }
 
  private:
   void Step(sqlite3_stmt* statement) {
@@ -290,7 +297,7 @@ class Bench {
     // What is measured next is a crowded server at work, not the disk catching up with the writing, nor the first
     // reads of a changed database: so the writing is checkpointed first. PostgreSQL would still be spreading it over
     // minutes. SQLite would keep all of it, some 580 MB, in its log, through which every read looks, for as long as
-    // its readers never all let go at once; a server whose players came one at a time keeps a log of a few MB.
+    // its readers never all let go at once; a server whose players came one at a time keeps a log of at most 40 MB.
     if (IsPostgres()) {
       _database.Write([](Transaction& db) { db.Execute("CHECKPOINT"); });
     } else {

@@ -397,7 +397,7 @@ bool Database::WriteTogether(std::span<Job* const> group, std::span<std::excepti
 }
 
 Database::~Database() {
-  // The writer reads the pool, so it stops before the pool goes.
+  // The writer and the checkpointer read the pool, so they stop before the pool goes.
   if (_pool) {
     _pool->writer = {};
     _pool->checkpointer = {};

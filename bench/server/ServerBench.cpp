@@ -47,6 +47,65 @@ struct Cost {
   double rate = 0;
 };
 
+/// A connection of the bench's own to the server's SQLite file, set up as the server sets up its own.
+class SqliteFile {
+ public:
+  explicit SqliteFile(const std::string& location) {
+    Check(sqlite3_open(location.c_str(), &_db));
+    Check(sqlite3_busy_timeout(_db, 10'000));
+    for (const char* setting : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON",
+                                "PRAGMA wal_autocheckpoint = 10000"}) {
+      Check(sqlite3_exec(_db, setting, nullptr, nullptr, nullptr));
+    }
+  }
+  SqliteFile(const SqliteFile&) = delete;
+  SqliteFile& operator=(const SqliteFile&) = delete;
+  ~SqliteFile() {
+    for (sqlite3_stmt* statement : {_begin, _insert, _commit}) sqlite3_finalize(statement);
+    sqlite3_close(_db);
+  }
+
+  /// One row in a transaction of its own, committed as durably as the server commits.
+  void Commit(int n) {
+    if (!_begin) {
+      for (auto [text, statement] :
+           {std::pair{"BEGIN IMMEDIATE", &_begin}, {"INSERT INTO bare VALUES (?)", &_insert}, {"COMMIT", &_commit}}) {
+        Check(sqlite3_prepare_v2(_db, text, -1, statement, nullptr));
+      }
+    }
+    Step(_begin);
+    Check(sqlite3_bind_int(_insert, 1, n));
+    Step(_insert);
+    Step(_commit);
+  }
+
+  /// Writes all of the log back into the file and empties it, once the checkpoint that the database's own thread
+  /// began after the last commit, which SQLite lets nobody else's run beside, is over.
+  void Checkpoint() {
+    for (const auto end = Stopwatch::now() + 120s;;) {
+      const int status = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+      if (status != SQLITE_BUSY || Stopwatch::now() > end) return Check(status);
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+
+ private:
+  void Step(sqlite3_stmt* statement) {
+    const int status = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (status != SQLITE_DONE) Check(status);
+  }
+
+  void Check(int status) const {
+    if (status != SQLITE_OK) throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(_db));
+  }
+
+  sqlite3* _db = nullptr;
+  sqlite3_stmt* _begin = nullptr;
+  sqlite3_stmt* _insert = nullptr;
+  sqlite3_stmt* _commit = nullptr;
+};
+
 class Bench {
  public:
   /// `relay` measures only the relay, and `purchase` only purchases beside bare commits.
@@ -90,20 +149,36 @@ class Bench {
 
   void BareCommit() {
     _database.Write([](Transaction& db) { db.Execute("CREATE TABLE bare (n INTEGER)"); });
-    Report("bare commit of one row", kPlayers * kRounds, [&](HttpConnection&, int n) {
-      _database.Write([n](Transaction& db) { db.Execute("INSERT INTO bare VALUES (?)", n); });
-    });
+    Report("bare commit of one row", kPlayers * kRounds, BareCommitStep(), BareCommitThreads());
+    fmt::print("  (bare commits: {0})\n", BareCommitWay());
+  }
+
+  /// What the database manages, one row to each transaction and its commit. PostgreSQL writes for several clients at
+  /// once, so its commits come from as many threads as the requests do, through `Database::Write`. SQLite has one
+  /// writer, and the writes that wait in the server's writer share their commits, so its bare commits are made on a
+  /// connection of the bench's own, one after another from one thread, which keeps the writer's lock as no handing
+  /// between threads does.
+  Step BareCommitStep() {
+    if (IsPostgres()) {
+      return [&](HttpConnection&, int n) {
+        _database.Write([n](Transaction& db) { db.Execute("INSERT INTO bare VALUES (?)", n); });
+      };
+    }
+    return [&](HttpConnection&, int n) { _sqlite->Commit(n); };
+  }
+
+  int BareCommitThreads() const { return IsPostgres() ? kConnections : 1; }
+
+  const char* BareCommitWay() const {
+    return IsPostgres() ? "8 threads at once, each through Database::Write"
+                        : "1 thread, back to back, on a connection of the bench's own";
   }
 
   /// Bare commits and requests in alternate rounds, each pair taken in the other order from the one before.
   void SideBySide(const char* name, const Step& request) {
     std::vector<double> commits, requests, ratios;
     for (int pair = 0; pair < kPairs; ++pair) {
-      const auto commit = [&] {
-        commits.push_back(Rate([&](HttpConnection&, int n) {
-          _database.Write([n](Transaction& db) { db.Execute("INSERT INTO bare VALUES (?)", n); });
-        }));
-      };
+      const auto commit = [&] { commits.push_back(Rate(BareCommitStep(), BareCommitThreads())); };
       const auto send = [&] { requests.push_back(Rate(request)); };
       if (pair % 2 == 0) {
         commit(), send();
@@ -121,9 +196,10 @@ class Bench {
     const auto [ratio, ratioLeast, ratioMost] = spread(ratios);
     fmt::print(
         "\n{0} pairs of {1} s rounds, median (least to most): bare commits {2:.0f} a second ({3:.0f} to {4:.0f}), "
-        "{5} {6:.0f} ({7:.0f} to {8:.0f}), {5} against bare commits {9:.2f} ({10:.2f} to {11:.2f})\n\n",
+        "{5} {6:.0f} ({7:.0f} to {8:.0f}), {5} against bare commits {9:.2f} ({10:.2f} to {11:.2f})\n"
+        "  ({5}: 8 connections over HTTP; bare commits: {12})\n\n",
         kPairs, kRound.count(), commit, commitLeast, commitMost, name, sent, sentLeast, sentMost, ratio, ratioLeast,
-        ratioMost);
+        ratioMost, BareCommitWay());
   }
 
   /// Purchases beside bare commits, and beside them what HTTP alone costs: a request that reads one row.
@@ -221,11 +297,11 @@ class Bench {
     // What is measured next is a crowded server at work, not the disk catching up with the writing, nor the first
     // reads of a changed database: so the writing is checkpointed first. PostgreSQL would still be spreading it over
     // minutes. SQLite would keep all of it, some 580 MB, in its log, through which every read looks, for as long as
-    // its readers never all let go at once; a server whose players came one at a time keeps a log of a few MB.
+    // its readers never all let go at once; a server whose players came one at a time keeps a log of at most 40 MB.
     if (IsPostgres()) {
       _database.Write([](Transaction& db) { db.Execute("CHECKPOINT"); });
     } else {
-      CheckpointSqlite();
+      _sqlite->Checkpoint();
     }
     ::sync();
     Drive(kPlayers, [&](HttpConnection& connection, int player) {
@@ -274,17 +350,6 @@ class Bench {
                (through.p99 - straight.p99).count());
   }
 
-  void CheckpointSqlite() const {
-    sqlite3* db = nullptr;
-    int status = sqlite3_open(_place.Location().c_str(), &db);
-    if (status == SQLITE_OK) status = sqlite3_busy_timeout(db, 10'000);
-    if (status == SQLITE_OK)
-      status = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    const std::string error = sqlite3_errmsg(db);
-    sqlite3_close(db);
-    if (status != SQLITE_OK) throw std::runtime_error("The crowd could not be checkpointed: " + error);
-  }
-
   bool IsPostgres() const { return _place.Location().starts_with("postgres"); }
 
   static void ReportLoad(const char* name, const RelayLoadFigures& figures) {
@@ -300,11 +365,11 @@ class Bench {
   }
 
   /// Answers how long each step took.
-  std::vector<Seconds> Drive(int steps, const Step& step) {
+  std::vector<Seconds> Drive(int steps, const Step& step, int threadCount = kConnections) {
     std::vector<Seconds> times(steps);
     std::atomic<int> next = 0;
     std::vector<std::jthread> threads;
-    for (int i = 0; i < kConnections; ++i) {
+    for (int i = 0; i < threadCount; ++i) {
       threads.emplace_back([&] {
         HttpConnection connection(_process.Port());
         for (int n; (n = next++) < steps;) {
@@ -319,12 +384,12 @@ class Bench {
   }
 
   /// Steps a second over one round.
-  double Rate(const Step& step) {
+  double Rate(const Step& step, int threadCount = kConnections) {
     const auto start = Stopwatch::now(), end = start + kRound;
     std::atomic<int> next = 0;
     {
       std::vector<std::jthread> threads;
-      for (int i = 0; i < kConnections; ++i) {
+      for (int i = 0; i < threadCount; ++i) {
         threads.emplace_back([&] {
           HttpConnection connection(_process.Port());
           while (Stopwatch::now() < end) step(connection, next++);
@@ -334,9 +399,9 @@ class Bench {
     return next / Seconds(Stopwatch::now() - start).count();
   }
 
-  Cost Time(int steps, const Step& step) {
+  Cost Time(int steps, const Step& step, int threadCount = kConnections) {
     const auto start = Stopwatch::now();
-    auto times = Drive(steps, step);
+    auto times = Drive(steps, step, threadCount);
     const Seconds total = Stopwatch::now() - start;
     std::ranges::sort(times);
     return {times[steps / 2], times[steps * 99 / 100], steps / total.count()};
@@ -346,8 +411,8 @@ class Bench {
     fmt::print("{0:<40}{1:>10.0f}{2:>10.2f}{3:>10.1f}\n", name, cost.rate, cost.p50.count(), cost.p99.count());
   }
 
-  Cost Report(const char* name, int steps, const Step& step) {
-    const Cost cost = Time(steps, step);
+  Cost Report(const char* name, int steps, const Step& step, int threadCount = kConnections) {
+    const Cost cost = Time(steps, step, threadCount);
     Print(name, cost);
     return cost;
   }
@@ -355,6 +420,7 @@ class Bench {
   TestDatabase _place;
   ServerProcess _process{{"--database", _place.Location(), "--rate-limit", "0"}};
   server::Database _database{_place.Location()};
+  std::optional<SqliteFile> _sqlite = IsPostgres() ? std::nullopt : std::make_optional<SqliteFile>(_place.Location());
   std::vector<SignInReply> _players{kPlayers};
 };
 

@@ -16,6 +16,14 @@ namespace marma::server {
 namespace {
 
 constexpr int kAttempts = 5;
+/// The most of SQLite's waiting writes that share one commit, so that none waits long for the others' work.
+constexpr std::size_t kGroup = 64;
+/// SQLite's log is written back into the file on a thread of its own, at most this often, so that the writer does
+/// not wait for it: a checkpoint waits for the disk twice, and held up every write that waited meanwhile.
+constexpr auto kCheckpointPause = std::chrono::milliseconds(100);
+/// Should that thread fall behind, or never finish before the next write, the writer checkpoints itself when its log
+/// has this many pages (40 MB), which is ten times SQLite's own habit.
+constexpr int kMostLogPages = 10'000;
 constexpr std::string_view kBeginWriting = "BEGIN ISOLATION LEVEL READ COMMITTED";
 
 bool IsPostgres(std::string_view location) {
@@ -137,6 +145,7 @@ class Connection {
       Run("PRAGMA journal_mode = WAL");
       Run("PRAGMA synchronous = FULL");
       Run("PRAGMA foreign_keys = ON");
+      Run("PRAGMA wal_autocheckpoint = " + std::to_string(kMostLogPages));
     }
   }
 
@@ -227,6 +236,12 @@ void Transaction::Lock(std::string_view kind, std::string_view id) {
   if (_connection.isPostgres) One<std::string>("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))", kind, id);
 }
 
+/// A write that waits for SQLite's writing thread.
+struct Database::Job {
+  const Work& work;
+  std::promise<void> done;
+};
+
 /// Idle connections. There are never more than the most threads that have been in the database at once.
 struct Database::Pool {
   std::string location;
@@ -234,11 +249,8 @@ struct Database::Pool {
   std::vector<std::unique_ptr<Connection>> idle;
   /// SQLite has one writer at a time, so one thread makes its writes, one after another. Handed from thread to
   /// thread, the turn always went to one that had just woken up, and a purchase held the database about twice as long
-  /// as the same statements did on a thread that kept it.
-  struct Job {
-    const Work& work;
-    std::promise<void> done;
-  };
+  /// as the same statements did on a thread that kept it. Its commit, which waits for the disk, is most of a write, so
+  /// the writes that have queued up meanwhile are made together and share one.
   std::mutex jobsMutex;
   std::condition_variable_any jobsQueued;
   std::deque<Job*> jobs;
@@ -271,7 +283,20 @@ struct Database::Pool {
     idle.push_back(std::move(connection));
   }
 
-  /// Last, so that it ends before what it uses.
+  std::mutex checkpointMutex;
+  std::condition_variable_any committed;
+  bool hasCommitted = false;
+
+  void Committed() {
+    {
+      const std::scoped_lock lock(checkpointMutex);
+      hasCommitted = true;
+    }
+    committed.notify_one();
+  }
+
+  /// Last, so that they end before what they use.
+  std::jthread checkpointer;
   std::jthread writer;
 };
 
@@ -286,30 +311,97 @@ Database::Database(std::string location) : _pool(std::make_unique<Pool>()) {
     // A URL may hold a password.
     throw std::runtime_error((IsPostgres(place) ? "PostgreSQL" : place) + ": " + error.what());
   }
-  if (!IsPostgres(place)) _pool->writer = std::jthread([this](std::stop_token stop) { WriteInTurn(stop); });
-}
-
-void Database::WriteInTurn(std::stop_token stop) {
-  for (;;) {
-    Pool::Job* job = nullptr;
-    {
-      std::unique_lock lock(_pool->jobsMutex);
-      if (!_pool->jobsQueued.wait(lock, stop, [&] { return !_pool->jobs.empty(); })) return;
-      job = _pool->jobs.front();
-      _pool->jobs.pop_front();
-    }
-    try {
-      Run("BEGIN IMMEDIATE", job->work);
-      job->done.set_value();
-    } catch (...) {
-      job->done.set_exception(std::current_exception());
-    }
+  if (!IsPostgres(place)) {
+    _pool->checkpointer = std::jthread([this](std::stop_token stop) { CheckpointInTurn(stop); });
+    _pool->writer = std::jthread([this](std::stop_token stop) { WriteInTurn(stop); });
   }
 }
 
+void Database::WriteInTurn(std::stop_token stop) {
+  std::vector<Job*> group;
+  std::vector<std::exception_ptr> failures;
+  for (;;) {
+    {
+      std::unique_lock lock(_pool->jobsMutex);
+      if (!_pool->jobsQueued.wait(lock, stop, [&] { return !_pool->jobs.empty(); })) return;
+      const auto end = _pool->jobs.begin() + static_cast<std::ptrdiff_t>(std::min(_pool->jobs.size(), kGroup));
+      group.assign(_pool->jobs.begin(), end);
+      _pool->jobs.erase(_pool->jobs.begin(), end);
+    }
+    failures.assign(group.size(), nullptr);
+    if (group.size() > 1 && WriteTogether(group, failures)) {
+      for (std::size_t i = 0; i < group.size(); ++i) {
+        failures[i] ? group[i]->done.set_exception(failures[i]) : group[i]->done.set_value();
+      }
+    } else {
+      // A lone write, or a group whose transaction failed as a whole: each in a transaction of its own.
+      for (Job* job : group) {
+        try {
+          Run("BEGIN IMMEDIATE", job->work);
+          job->done.set_value();
+        } catch (...) {
+          job->done.set_exception(std::current_exception());
+        }
+      }
+    }
+    _pool->Committed();
+  }
+}
+
+void Database::CheckpointInTurn(std::stop_token stop) {
+  std::unique_ptr<Connection> connection;
+  for (;;) {
+    {
+      std::unique_lock lock(_pool->checkpointMutex);
+      if (!_pool->committed.wait(lock, stop, [&] { return _pool->hasCommitted; })) return;
+      _pool->hasCommitted = false;
+    }
+    try {
+      if (!connection) connection = std::make_unique<Connection>(_pool->location);
+      // Beside the writer, which goes on writing meanwhile; whatever it adds is for the next time.
+      connection->Run("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const soci::soci_error&) {
+      connection.reset();
+    }
+    std::unique_lock lock(_pool->checkpointMutex);
+    _pool->committed.wait_for(lock, stop, kCheckpointPause, [] { return false; });
+  }
+}
+
+bool Database::WriteTogether(std::span<Job* const> group, std::span<std::exception_ptr> failures) {
+  std::unique_ptr<Connection> connection;
+  // Prepared once, so that a savepoint costs no more than a step.
+  const auto run = [&](std::string_view statement) { connection->Prepared(statement, {}, 0).Run({}); };
+  try {
+    connection = _pool->Begin("BEGIN IMMEDIATE");
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      run("SAVEPOINT one_write");
+      try {
+        Transaction transaction(*connection);
+        group[i]->work(transaction);
+        transaction.SendWaiting();
+      } catch (...) {
+        failures[i] = std::current_exception();
+        // Fails when the error has ended the whole transaction, which then has to be made again.
+        run("ROLLBACK TO one_write");
+      }
+      run("RELEASE one_write");
+    }
+    run("COMMIT");
+  } catch (...) {
+    if (connection && connection->RollBack()) _pool->Return(std::move(connection));
+    return false;
+  }
+  _pool->Return(std::move(connection));
+  return true;
+}
+
 Database::~Database() {
-  // The writer reads the pool, so it stops before the pool goes.
-  if (_pool) _pool->writer = {};
+  // The writer and the checkpointer read the pool, so they stop before the pool goes.
+  if (_pool) {
+    _pool->writer = {};
+    _pool->checkpointer = {};
+  }
 }
 
 void Database::Write(const Work& work) {
@@ -326,7 +418,7 @@ void Database::Write(std::string_view lockKind, std::string_view lockId, const W
 
 void Database::WriteFrom(const std::string& postgresBegin, const Work& work) {
   if (!IsPostgres(_pool->location)) {
-    Pool::Job job{work, {}};
+    Job job{work, {}};
     auto done = job.done.get_future();
     {
       const std::scoped_lock lock(_pool->jobsMutex);

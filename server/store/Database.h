@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -141,7 +142,9 @@ class Database {
 
   /// Runs `work` and commits it durably; if it throws, nothing has changed. Work that loses a deadlock is run again,
   /// so it must touch nothing but the database. On SQLite it runs on the database's own writing thread while the
-  /// caller waits, and so must not write through the database itself.
+  /// caller waits, and so must not write through the database itself; the writes that wait there together are made in
+  /// one transaction, each in a savepoint of its own, and share its commit. If that commit fails, each is run again in
+  /// a transaction of its own.
   void Write(const Work& work);
   /// Runs `work` as `Write` does, holding from the start what `db.Lock(kind, id)` would take; on PostgreSQL the lock
   /// is asked for along with the beginning of the transaction, which spares a round trip.
@@ -154,6 +157,11 @@ class Database {
   void Run(std::string_view begin, const Work& work);
   void WriteFrom(const std::string& postgresBegin, const Work& work);
   void WriteInTurn(std::stop_token stop);
+  void CheckpointInTurn(std::stop_token stop);
+  struct Job;
+  /// Makes the writes in one transaction and answers whether it was committed; each one that threw was rolled back to
+  /// its savepoint, and its error kept.
+  bool WriteTogether(std::span<Job* const> group, std::span<std::exception_ptr> failures);
 
   struct Pool;
   std::unique_ptr<Pool> _pool;

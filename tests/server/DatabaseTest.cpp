@@ -1,3 +1,4 @@
+#include <future>
 #include <thread>
 
 #include "server/store/Database.h"
@@ -20,6 +21,38 @@ class DatabaseTest : public Test {
     database.Read([&](Transaction& db) { sum = *db.One<int>("SELECT COALESCE(SUM(n), 0) FROM t"); });
     return sum;
   }
+
+  bool OnSqlite() const { return !place.Location().starts_with("postgres"); }
+
+  /// Calls `write(i)` for each i below `count`, each from a thread of its own, while another write holds SQLite's
+  /// writer, so that all of them wait for it together. Answers what each threw.
+  std::vector<std::exception_ptr> Together(int count, const std::function<void(int)>& write) {
+    std::promise<void> holding;
+    const std::jthread holder([&] {
+      database.Write([&](Transaction&) {
+        holding.set_value();
+        std::this_thread::sleep_for(200ms);
+      });
+    });
+    holding.get_future().wait();
+    std::vector<std::exception_ptr> failures(count);
+    std::vector<std::jthread> writers;
+    for (int i = 0; i < count; ++i) {
+      writers.emplace_back([&, i] {
+        try {
+          write(i);
+        } catch (...) {
+          failures[i] = std::current_exception();
+        }
+      });
+    }
+    return failures;
+  }
+
+  static void Insert(Transaction& db, int i) { db.Execute("INSERT INTO t (name, n) VALUES (?, 1)", std::to_string(i)); }
+
+  /// The bytes in SQLite's log, which grows by the pages that each commit changed.
+  std::uintmax_t LogSize() const { return std::filesystem::file_size(place.Location() + "-wal"); }
 
   TestDatabase place;
   Database database{place.Location()};
@@ -89,6 +122,82 @@ TEST_F(DatabaseTest, AStatementThatWaitsAndFailsUndoesItsWholeTransaction) {
   database.Write([&](Transaction& db) { insert(db, "a"); });
   database.Write([&](Transaction& db) { insert(db, "b"); });
   EXPECT_EQ(Sum(), 2);
+}
+
+TEST_F(DatabaseTest, WritesThatWaitTogetherAllLandEachCommittedBeforeItsWriterHears) {
+  constexpr int kWrites = 40;
+  const auto before = OnSqlite() ? LogSize() : 0;
+  for (int i = kWrites; i < kWrites + 4; ++i) database.Write([i](Transaction& db) { Insert(db, i); });
+  const auto fourCommits = OnSqlite() ? LogSize() - before : 0;
+
+  const auto failures = Together(kWrites, [&](int i) {
+    database.Write([i](Transaction& db) { Insert(db, i); });
+    // Read on a connection of its own, which sees only what was committed.
+    database.Read(
+        [&](Transaction& db) { EXPECT_EQ(db.One<int>("SELECT n FROM t WHERE name = ?", std::to_string(i)), 1) << i; });
+  });
+  EXPECT_THAT(failures, Each(IsNull()));
+  EXPECT_EQ(Sum(), kWrites + 4);
+  // The writes shared their commits: forty wrote less to the log than four one after another.
+  if (OnSqlite()) {
+    EXPECT_LT(LogSize() - before - fourCommits, fourCommits);
+  }
+}
+
+TEST_F(DatabaseTest, AWriteThatFailsAmongOthersWaitingLeavesNoTraceAndFailsAlone) {
+  if (!OnSqlite()) GTEST_SKIP() << "PostgreSQL makes each write alone";
+  // How each kind of failure ends: a write's own error, a statement that the database refuses, one after which SQLite
+  // has rolled the whole transaction back, and a commit that fails.
+  database.Write([](Transaction& db) {
+    db.Execute("INSERT INTO t (name, n) VALUES ('taken', 0)");
+    db.Execute("CREATE TABLE child (parent TEXT REFERENCES t (name) DEFERRABLE INITIALLY DEFERRED)");
+  });
+  const std::vector<std::pair<const char*, std::function<void(Transaction&)>>> failing{
+      {"its own error", [](Transaction&) { throw std::runtime_error("its own error"); }},
+      {"UNIQUE", [](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('taken', 1)"); }},
+      {"UNIQUE", [](Transaction& db) { db.Execute("INSERT OR ROLLBACK INTO t (name, n) VALUES ('taken', 1)"); }},
+      {"FOREIGN KEY", [](Transaction& db) { db.Execute("INSERT INTO child VALUES ('nobody')"); }},
+  };
+  constexpr int kWrites = 9, kFailing = 4;
+  int landed = 0;
+  for (const auto& [error, fail] : failing) {
+    SCOPED_TRACE(error);
+    const int first = landed * 100;
+    const auto failures = Together(kWrites, [&](int i) {
+      database.Write([&, i](Transaction& db) {
+        Insert(db, first + i);
+        if (i == kFailing) fail(db);
+      });
+    });
+    for (int i = 0; i < kWrites; ++i) {
+      if (i == kFailing) {
+        EXPECT_THAT([&] { std::rethrow_exception(failures[i]); },
+                    Throws<std::exception>(Property(&std::exception::what, HasSubstr(error))));
+      } else {
+        EXPECT_EQ(failures[i], nullptr) << i;
+      }
+    }
+    landed += kWrites - 1;
+    EXPECT_EQ(Sum(), landed);
+  }
+  database.Read([](Transaction& db) { EXPECT_EQ(db.One<int>("SELECT COUNT(*) FROM child"), 0); });
+}
+
+TEST_F(DatabaseTest, WhatIsCommittedIsWrittenBackIntoTheFileSoonAfter) {
+  if (!OnSqlite()) GTEST_SKIP() << "PostgreSQL writes back its own log";
+  const auto fileSize = [&] { return std::filesystem::file_size(place.Location()); };
+  const auto before = fileSize();
+  database.Write([](Transaction& db) {
+    db.Execute(R"(INSERT INTO t (name, n, note)
+                  WITH RECURSIVE k (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1000)
+                  SELECT 'r' || i, 0, hex(zeroblob(500)) FROM k)");
+  });
+  // Far fewer pages than make the writer write them back itself.
+  for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+       fileSize() < before + 1'000'000 && std::chrono::steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_GE(fileSize(), before + 1'000'000);
 }
 
 TEST_F(DatabaseTest, LocksSerialiseWritersEvenWhenTakenInOppositeOrders) {

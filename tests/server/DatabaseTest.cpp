@@ -130,6 +130,32 @@ TEST_F(DatabaseTest, ALockTakenWithTheBeginningIsTheLockTakenLater) {
   EXPECT_EQ(Sum(), 4);
 }
 
+TEST_F(DatabaseTest, WorkOnAnIdleConnectionThatWasCutIsDoneOnceOnAnother) {
+  if (!place.Location().starts_with("postgres")) GTEST_SKIP() << "SQLite has no connection to cut";
+  Database other(place.Location());
+  // As a restart of the database would, while the connection waits in the pool.
+  const auto cutTheIdleConnection = [&] {
+    int pid = 0;
+    database.Read([&](Transaction& db) { pid = *db.One<int>("SELECT pg_backend_pid()"); });
+    other.Write([&](Transaction& db) { db.One<int>("SELECT 1 WHERE pg_terminate_backend(?)", pid); });
+    for (bool gone = false; !gone; std::this_thread::sleep_for(1ms)) {
+      other.Read([&](Transaction& db) {
+        gone = db.One<int>("SELECT 1 FROM pg_stat_activity WHERE pid = ?", pid) == std::nullopt;
+      });
+    }
+  };
+  const std::vector<std::function<void()>> works{
+      [&] { database.Write([](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('a', 1)"); }); },
+      [&] { database.Write([](Transaction& db) { db.Later("INSERT INTO t (name, n) VALUES ('b', 1)"); }); },
+      [&] { EXPECT_EQ(Sum(), 2); },
+  };
+  for (const auto& work : works) {
+    cutTheIdleConnection();
+    work();
+  }
+  EXPECT_EQ(Sum(), 2);
+}
+
 TEST_F(DatabaseTest, MigratesOnceAndRefusesASchemaFromTheFuture) {
   Migrate(database);
   Migrate(database);

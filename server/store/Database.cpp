@@ -148,7 +148,8 @@ class Connection {
     Waiting waiting;
     auto [named, isNew] = _names.try_emplace(Key(text, parameters) + (typed ? "t" : "u"));
     if (isNew) {
-      named->second = "waiting_" + std::to_string(_names.size());
+      // Never a name given before, whatever has been forgotten since.
+      named->second = "waiting_" + std::to_string(++_namesGiven);
       waiting.preparation = NumberParameters(text, "$", 1);
       if (typed) waiting.types = Types(parameters);
       waiting.key = named->first;
@@ -274,6 +275,7 @@ class Connection {
   soci::session _session;
   std::unordered_map<std::string, Statement> _statements;
   std::unordered_map<std::string, std::string> _names;
+  int _namesGiven = 0;
   std::vector<Waiting> _waiting;
   bool _unusable = false;
 };

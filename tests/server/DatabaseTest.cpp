@@ -91,6 +91,17 @@ TEST_F(DatabaseTest, AStatementThatWaitsAndFailsUndoesItsWholeTransaction) {
   EXPECT_EQ(Sum(), 2);
 }
 
+TEST_F(DatabaseTest, AStatementThatCannotBePreparedFailsItsTransactionAndThoseAfterItAreTriedAgain) {
+  const auto insert = [](Transaction& db) { db.Later("INSERT INTO t (name, n) VALUES ('a', 1)"); };
+  EXPECT_ANY_THROW(database.Write([&](Transaction& db) {
+    db.Later("INSERT INTO nowhere VALUES (1)");
+    insert(db);
+  }));
+  EXPECT_EQ(Sum(), 0);
+  database.Write(insert);
+  EXPECT_EQ(Sum(), 1);
+}
+
 TEST_F(DatabaseTest, LocksSerialiseWritersEvenWhenTakenInOppositeOrders) {
   database.Write([](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('a', 0)"); });
   Database second(place.Location());

@@ -124,7 +124,9 @@ class Connection {
  public:
   explicit Connection(const std::string& location) : isPostgres(IsPostgres(location)) {
     if (isPostgres) {
-      _session.open(soci::postgresql, location);
+      // libpq itself, whose pipeline SOCI does not offer.
+      _postgres.reset(PQconnectdb(location.c_str()));
+      if (PQstatus(Raw()) != CONNECTION_OK) throw Failure(nullptr);
       Run("SET client_min_messages = warning");
       Run("SET standard_conforming_strings = on");
     } else {
@@ -139,7 +141,15 @@ class Connection {
     return _statements.try_emplace(Key(text, parameters), _session, text, parameters, columns).first->second;
   }
 
-  void Run(std::string_view text) { _session << text; }
+  void Run(std::string_view text) {
+    if (!isPostgres) {
+      _session << text;
+      return;
+    }
+    const Result result(PQexec(Raw(), std::string(text).c_str()), PQclear);
+    const auto status = PQresultStatus(result.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw Failure(result.get());
+  }
 
   /// On PostgreSQL, statements wait to be sent together, each as one that this connection has prepared, so that
   /// PostgreSQL parses and plans it once, not at every request. Typed, each parameter is of its value's type;
@@ -226,7 +236,7 @@ class Connection {
     return key;
   }
 
-  PGconn* Raw() { return static_cast<soci::postgresql_session_backend*>(_session.get_backend())->conn_; }
+  PGconn* Raw() { return _postgres.get(); }
 
   void Send(PGconn* connection, const Waiting& statement) {
     if (!statement.name) {
@@ -273,6 +283,7 @@ class Connection {
   }
 
   soci::session _session;
+  std::unique_ptr<PGconn, decltype(&PQfinish)> _postgres{nullptr, PQfinish};
   std::unordered_map<std::string, Statement> _statements;
   std::unordered_map<std::string, std::string> _names;
   int _namesGiven = 0;

@@ -156,6 +156,8 @@ class Connection {
   /// otherwise, of whatever type the statement makes of it.
   void Queue(std::string_view text, std::span<const sql::Parameter> parameters, bool typed) {
     Waiting waiting;
+    // First, so that a value refused leaves no name behind for a statement never prepared.
+    for (const auto& parameter : parameters) waiting.values.push_back(Text(parameter));
     auto [named, isNew] = _names.try_emplace(Key(text, parameters) + (typed ? "t" : "u"));
     if (isNew) {
       // Never a name given before, whatever has been forgotten since.
@@ -165,7 +167,6 @@ class Connection {
       waiting.key = named->first;
     }
     waiting.name = &named->second;
-    for (const auto& parameter : parameters) waiting.values.push_back(Text(parameter));
     _waiting.push_back(std::move(waiting));
   }
 

@@ -102,6 +102,16 @@ TEST_F(DatabaseTest, AStatementThatCannotBePreparedFailsItsTransactionAndThoseAf
   EXPECT_EQ(Sum(), 1);
 }
 
+TEST_F(DatabaseTest, PostgresRefusesATextWithANulAndTheStatementStillWorks) {
+  if (!place.Location().starts_with("postgres")) GTEST_SKIP() << "SQLite keeps a NUL";
+  const auto insert = [](std::string name) {
+    return [name](Transaction& db) { db.Later("INSERT INTO t (name, n) VALUES (?, 1)", name); };
+  };
+  EXPECT_THROW(database.Write(insert(std::string("a\0b", 3))), std::invalid_argument);
+  database.Write(insert("a"));
+  EXPECT_EQ(Sum(), 1);
+}
+
 TEST_F(DatabaseTest, LocksSerialiseWritersEvenWhenTakenInOppositeOrders) {
   database.Write([](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('a', 0)"); });
   Database second(place.Location());

@@ -17,7 +17,7 @@ Account::Account(const EconomyContent& economy, Transaction& db, std::string pla
 
 std::vector<PlayerBalance> Account::Balances() const {
   std::vector<PlayerBalance> held;
-  for (const auto& [currencyId, balance] : balances::All(_db, _playerId)) {
+  for (const auto& [currencyId, balance] : Holdings().balances) {
     held.push_back({currencyId, currencyId == kTicket ? TicketsAsOfNow().Count() : balance});
   }
   return held;
@@ -26,8 +26,10 @@ std::vector<PlayerBalance> Account::Balances() const {
 Account::TicketStock Account::TicketsAsOfNow() const {
   const std::chrono::seconds coolDown(_economy.tickets.coolDownSeconds);
   // Whoever has no clock yet has been waiting since 1970.
-  const auto [stored, clock] = progress::FindTickets(_db, _playerId, kTicket);
-  TicketStock stock{.stored = stored, .clock = clock.value_or(progress::TicketClock{})};
+  const progress::Wallet& wallet = Holdings();
+  const auto stored = wallet.balances.find(kTicket);
+  TicketStock stock{.stored = stored == wallet.balances.end() ? 0 : stored->second,
+                    .clock = wallet.ticketClock.value_or(progress::TicketClock{})};
   const int room = std::max(_economy.tickets.maxTickets - stock.stored, 0);
   stock.due = static_cast<int>(std::clamp<std::int64_t>((_now - stock.clock.countingSince) / coolDown, 0, room));
   // A full stock earns nothing towards the next ticket.
@@ -41,8 +43,8 @@ Account::TicketStock Account::RefillTickets() {
   if (_refilled) return *_refilled;
   TicketStock stock = TicketsAsOfNow();
   if (stock.due > 0) {
-    balances::Change(_db, _playerId, kTicket, stock.due, "refill", _now);
-    progress::Save(_db, _playerId, stock.clock);
+    Record(std::string(kTicket), stock.due, "refill");
+    SaveClock(stock.clock);
   }
   // As a second look at the database would find it.
   stock.stored += std::exchange(stock.due, 0);
@@ -65,10 +67,26 @@ TicketData Account::Tickets() {
   return status;
 }
 
-void Account::ChangeBalance(const std::string& currencyId, int change, std::string_view reason) {
-  if (currencyId != kTicket) return balances::Change(_db, _playerId, currencyId, change, reason, _now);
-  progress::Save(_db, _playerId, progress::TicketClock{RefillTickets().clock.countingSince});
+const progress::Wallet& Account::Holdings() const {
+  if (!_wallet) _wallet = progress::FindWallet(_db, _playerId);
+  return *_wallet;
+}
+
+void Account::Record(const std::string& currencyId, int change, std::string_view reason) {
   balances::Change(_db, _playerId, currencyId, change, reason, _now);
+  // A wallet looked at later finds the change in the database. Should the change fail, so does the transaction.
+  if (_wallet && change != 0) _wallet->balances[currencyId] += change;
+}
+
+void Account::SaveClock(const progress::TicketClock& clock) {
+  progress::Save(_db, _playerId, clock);
+  if (_wallet) _wallet->ticketClock = clock;
+}
+
+void Account::ChangeBalance(const std::string& currencyId, int change, std::string_view reason) {
+  if (currencyId != kTicket) return Record(currencyId, change, reason);
+  SaveClock(progress::TicketClock{RefillTickets().clock.countingSince});
+  Record(currencyId, change, reason);
   _refilled.reset();
 }
 
@@ -83,7 +101,11 @@ bool Account::CanUse(std::string_view itemId, eItemType type) const {
 
 int Account::Held(const std::string& id) {
   if (id == kTicket) return RefillTickets().Count();
-  if (_economy.IsCurrency(id)) return balances::Of(_db, _playerId, id);
+  if (_economy.IsCurrency(id)) {
+    const auto& held = Holdings().balances;
+    const auto balance = held.find(id);
+    return balance == held.end() ? 0 : balance->second;
+  }
   return Stacks(id) ? Copies(id) : static_cast<int>(inventory::IdsOf(_db, _playerId, id).size());
 }
 

@@ -13,7 +13,8 @@ inline ItemQuantity Amount(eCurrency currency, int amount) {
 }
 
 /// One player's currencies and items, for the length of a transaction that holds that player's lock.
-/// Each `reason` is written to the ledger.
+/// Each `reason` is written to the ledger. The balances are read once and then kept, so nothing else in the
+/// transaction may change them meanwhile.
 class Account {
  public:
   Account(const EconomyContent& economy, Transaction& db, std::string playerId, Time now);
@@ -48,7 +49,11 @@ class Account {
 
   TicketStock TicketsAsOfNow() const;
   TicketStock RefillTickets();
+  /// Read once, on first need, and kept as the account's own changes leave it.
+  const progress::Wallet& Holdings() const;
   void ChangeBalance(const std::string& currencyId, int change, std::string_view reason);
+  void Record(const std::string& currencyId, int change, std::string_view reason);
+  void SaveClock(const progress::TicketClock& clock);
   int Held(const std::string& id);
   bool Stacks(const std::string& id) const { return _economy.prices.ItemsConfig().ContainsKey(id); }
   std::vector<std::string> AddItems(const ItemQuantity& items);
@@ -58,6 +63,7 @@ class Account {
   Transaction& _db;
   std::string _playerId;
   Time _now;
+  mutable std::optional<progress::Wallet> _wallet;
   /// The stock as the last refill left it, until the tickets change again.
   std::optional<TicketStock> _refilled;
 };

@@ -1,5 +1,6 @@
 #include "server/store/Database.h"
 
+#include <libpq-fe.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
@@ -50,35 +51,29 @@ std::string NameParameters(std::string_view statement) {
   return NumberParameters(statement, ":p", 0);
 }
 
-/// A text as an SQL literal; the connection keeps backslashes plain.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  for (char letter : text) {
-    if (letter == '\0') throw std::invalid_argument("a text for the database holds a NUL");
-    quoted += letter;
-    if (letter == '\'') quoted += letter;
-  }
-  return quoted + "'";
-}
-
-std::string Literal(const sql::Parameter& parameter) {
+/// A value as PostgreSQL reads it from the text of a parameter.
+sql::Cell Text(const sql::Parameter& parameter) {
   if (const auto* number = std::get_if<long long>(&parameter)) return std::to_string(*number);
-  if (const auto* text = std::get_if<std::string>(&parameter)) return Quoted(*text);
-  return "NULL";
+  if (const auto* text = std::get_if<std::string>(&parameter)) {
+    if (text->find('\0') != std::string::npos) throw std::invalid_argument("a text for the database holds a NUL");
+    return *text;
+  }
+  return std::nullopt;
 }
 
-/// PostgreSQL's own statement for preparing: `?` becomes `$1`, `$2`, ..., each typed as its value is.
-std::string Preparation(std::string_view name, std::string_view statement, std::span<const sql::Parameter> parameters) {
-  std::string types;
+/// Each parameter typed as its value is; an empty one as whatever the statement makes of it.
+std::vector<Oid> Types(std::span<const sql::Parameter> parameters) {
+  constexpr Oid kBigint = 20, kText = 25, kUnknown = 0;
+  std::vector<Oid> types;
   for (const auto& parameter : parameters) {
-    types += types.empty() ? " (" : ", ";
-    types += std::holds_alternative<long long>(parameter)     ? "bigint"
-             : std::holds_alternative<std::string>(parameter) ? "text"
-                                                              : "unknown";
+    types.push_back(std::holds_alternative<long long>(parameter)     ? kBigint
+                    : std::holds_alternative<std::string>(parameter) ? kText
+                                                                     : kUnknown);
   }
-  if (!types.empty()) types += ")";
-  return "PREPARE " + std::string(name) + types + " AS " + NumberParameters(statement, "$", 1);
+  return types;
 }
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 /// A statement prepared once and bound to buffers of its own.
 class Statement {
@@ -137,7 +132,9 @@ class Connection {
  public:
   explicit Connection(const std::string& location) : isPostgres(IsPostgres(location)) {
     if (isPostgres) {
-      _session.open(soci::postgresql, location);
+      // libpq itself, whose pipeline SOCI does not offer.
+      _postgres.reset(PQconnectdb(location.c_str()));
+      if (PQstatus(Raw()) != CONNECTION_OK) throw Failure(nullptr);
       Run("SET client_min_messages = warning");
       Run("SET standard_conforming_strings = on");
     } else {
@@ -153,26 +150,68 @@ class Connection {
     return _statements.try_emplace(Key(text, parameters), _session, text, parameters, columns).first->second;
   }
 
-  void Run(std::string_view text) { _session << text; }
-
-  /// Its name on this connection, for a statement to be run by `EXECUTE` among others in one query.
-  const std::string& Named(std::string_view text, std::span<const sql::Parameter> parameters) {
-    auto [named, isNew] = _names.try_emplace(Key(text, parameters));
-    if (isNew) {
-      try {
-        std::string name = "waiting_" + std::to_string(_names.size());
-        Run(Preparation(name, text, parameters));
-        named->second = std::move(name);
-      } catch (...) {
-        _names.erase(named);
-        throw;
-      }
+  void Run(std::string_view text) {
+    if (!isPostgres) {
+      _session << text;
+      return;
     }
-    return named->second;
+    const Result result(PQexec(Raw(), std::string(text).c_str()), PQclear);
+    const auto status = PQresultStatus(result.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw Failure(result.get());
   }
 
-  /// False when the connection is of no further use.
+  /// On PostgreSQL, statements wait to be sent together, each as one that this connection has prepared, so that
+  /// PostgreSQL parses and plans it once, not at every request. Typed, each parameter is of its value's type;
+  /// otherwise, of whatever type the statement makes of it.
+  void Queue(std::string_view text, std::span<const sql::Parameter> parameters, bool typed) {
+    Waiting waiting;
+    // First, so that a value refused leaves no name behind for a statement never prepared.
+    for (const auto& parameter : parameters) waiting.values.push_back(Text(parameter));
+    auto [named, isNew] = _names.try_emplace(Key(text, parameters) + (typed ? "t" : "u"));
+    if (isNew) {
+      // Never a name given before, whatever has been forgotten since.
+      named->second = "waiting_" + std::to_string(++_namesGiven);
+      waiting.preparation = NumberParameters(text, "$", 1);
+      if (typed) waiting.types = Types(parameters);
+      waiting.key = named->first;
+    }
+    waiting.name = &named->second;
+    _waiting.push_back(std::move(waiting));
+  }
+
+  /// A statement of PostgreSQL's own that cannot be prepared, such as `BEGIN`, to go with the others.
+  void QueueText(std::string text) { _waiting.push_back({.text = std::move(text)}); }
+
+  /// Sends every statement that waits in one round trip, and answers the last one's result. The first that fails
+  /// throws, and PostgreSQL skips those after it.
+  Result Exchange() {
+    PGconn* connection = Raw();
+    const auto waiting = std::exchange(_waiting, {});
+    Result last(nullptr, PQclear), failure(nullptr, PQclear);
+    // Should the exchange itself go wrong, the connection is left in the middle of it and is of no further use.
+    _unusable = true;
+    if (PQenterPipelineMode(connection) != 1) throw Failure(nullptr);
+    for (const Waiting& statement : waiting) Send(connection, statement);
+    if (PQpipelineSync(connection) != 1) throw Failure(nullptr);
+    for (const Waiting& statement : waiting) {
+      if (statement.preparation) Collect(connection, statement, failure, /*keep=*/nullptr);
+      Collect(connection, statement, failure, &last);
+    }
+    const Result sync(PQgetResult(connection), PQclear);
+    if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(connection) != 1) {
+      throw Failure(nullptr);
+    }
+    _unusable = false;
+    if (failure) throw Failure(failure.get());
+    answered = true;
+    return last;
+  }
+
+  /// Forgets what waits; false when the connection is of no further use.
   bool RollBack() {
+    _waiting.clear();
+    if (_unusable) return false;
+    if (isPostgres && !begun) return PQstatus(Raw()) == CONNECTION_OK;
     try {
       Run("ROLLBACK");
       return true;
@@ -181,9 +220,25 @@ class Connection {
     }
   }
 
+  bool IsCut() { return isPostgres && PQstatus(Raw()) != CONNECTION_OK; }
+
   const bool isPostgres;
+  /// On PostgreSQL: whether this transaction's `BEGIN` has been sent, and whether PostgreSQL has answered since.
+  bool begun = false;
+  bool answered = false;
 
  private:
+  struct Waiting {
+    /// Its name on this connection, or none for a text of its own.
+    const std::string* name = nullptr;
+    /// Set the first time the connection meets it, to be prepared in the same round trip.
+    std::optional<std::string> preparation;
+    std::string key;
+    std::vector<Oid> types;
+    std::vector<sql::Cell> values;
+    std::string text;
+  };
+
   /// An optional parameter is bound differently when it is empty, so the types are part of the key.
   static std::string Key(std::string_view text, std::span<const sql::Parameter> parameters) {
     std::string key(text);
@@ -191,13 +246,68 @@ class Connection {
     return key;
   }
 
+  PGconn* Raw() { return _postgres.get(); }
+
+  void Send(PGconn* connection, const Waiting& statement) {
+    if (!statement.name) {
+      if (PQsendQueryParams(connection, statement.text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1) {
+        throw Failure(nullptr);
+      }
+      begun = begun || statement.text.starts_with("BEGIN");
+      return;
+    }
+    if (statement.preparation && PQsendPrepare(connection, statement.name->c_str(), statement.preparation->c_str(),
+                                               static_cast<int>(statement.types.size()), statement.types.data()) != 1) {
+      throw Failure(nullptr);
+    }
+    std::vector<const char*> values;
+    for (const auto& value : statement.values) values.push_back(value ? value->c_str() : nullptr);
+    if (PQsendQueryPrepared(connection, statement.name->c_str(), static_cast<int>(values.size()), values.data(),
+                            nullptr, nullptr, 0) != 1) {
+      throw Failure(nullptr);
+    }
+  }
+
+  /// Takes one statement's result; a preparation that did not succeed is forgotten, to be tried again.
+  void Collect(PGconn* connection, const Waiting& statement, Result& failure, Result* keep) {
+    Result result(PQgetResult(connection), PQclear);
+    if (!result) throw Failure(nullptr);
+    const auto status = PQresultStatus(result.get());
+    const bool failed = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+    if (failed && !keep) _names.erase(statement.key);
+    if (status == PGRES_FATAL_ERROR && !failure) {
+      failure = std::move(result);
+    } else if (keep) {
+      *keep = std::move(result);
+    }
+    // Each statement's results end in an empty one.
+    while (Result more{PQgetResult(connection), PQclear}) {
+    }
+  }
+
+  /// The error of that result, or of the connection itself.
+  soci::postgresql_soci_error Failure(const PGresult* result) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char* message = result ? PQresultErrorMessage(result) : PQerrorMessage(Raw());
+    return {message ? message : "PostgreSQL failed", state ? state : "08000"};
+  }
+
   soci::session _session;
+  std::unique_ptr<PGconn, decltype(&PQfinish)> _postgres{nullptr, PQfinish};
   std::unordered_map<std::string, Statement> _statements;
   std::unordered_map<std::string, std::string> _names;
+  int _namesGiven = 0;
+  std::vector<Waiting> _waiting;
+  bool _unusable = false;
 };
 
 std::int64_t Transaction::Change(std::string_view statement, std::span<const sql::Parameter> parameters) {
-  SendWaiting();
+  if (_connection.isPostgres) {
+    _connection.Queue(statement, parameters, /*typed=*/false);
+    const Result result = _connection.Exchange();
+    const char* changed = PQcmdTuples(result.get());
+    return *changed ? std::stoll(changed) : 0;
+  }
   Statement& prepared = _connection.Prepared(statement, parameters, 0);
   prepared.Run(parameters);
   return prepared.ChangedRows();
@@ -205,8 +315,25 @@ std::int64_t Transaction::Change(std::string_view statement, std::span<const sql
 
 std::vector<sql::Cell> Transaction::Query(std::string_view statement, std::span<const sql::Parameter> parameters,
                                           std::size_t columns) {
-  SendWaiting();
-  return _connection.Prepared(statement, parameters, columns).Run(parameters);
+  if (!_connection.isPostgres) return _connection.Prepared(statement, parameters, columns).Run(parameters);
+  _connection.Queue(statement, parameters, /*typed=*/false);
+  const Result result = _connection.Exchange();
+  if (static_cast<std::size_t>(PQnfields(result.get())) != columns) {
+    throw std::logic_error("a statement yields " + std::to_string(PQnfields(result.get())) + " columns, not " +
+                           std::to_string(columns));
+  }
+  std::vector<sql::Cell> cells;
+  for (int row = 0; row < PQntuples(result.get()); ++row) {
+    for (int column = 0; column < static_cast<int>(columns); ++column) {
+      if (PQgetisnull(result.get(), row, column)) {
+        cells.emplace_back();
+      } else {
+        cells.emplace_back(std::in_place, PQgetvalue(result.get(), row, column),
+                           PQgetlength(result.get(), row, column));
+      }
+    }
+  }
+  return cells;
 }
 
 void Transaction::Defer(std::string_view statement, std::span<const sql::Parameter> parameters) {
@@ -215,25 +342,24 @@ void Transaction::Defer(std::string_view statement, std::span<const sql::Paramet
     _connection.Prepared(statement, parameters, 0).Run(parameters);
     return;
   }
-  // Prepared, so that PostgreSQL parses and plans it once, not at every purchase.
-  _waiting += "EXECUTE " + _connection.Named(statement, parameters);
-  for (std::size_t i = 0; i < parameters.size(); ++i) _waiting += (i == 0 ? "(" : ", ") + Literal(parameters[i]);
-  _waiting += parameters.empty() ? ";\n" : ");\n";
-}
-
-void Transaction::SendWaiting() {
-  if (_waiting.empty()) return;
-  _connection.Run(_waiting);
-  _waiting.clear();
+  // Typed as their values are, for a parameter that only passes through, as a ledger entry's amount does; PostgreSQL
+  // types those of the others from the statement.
+  _connection.Queue(statement, parameters, /*typed=*/true);
 }
 
 void Transaction::Commit() {
-  _connection.Run(std::exchange(_waiting, {}) + "COMMIT");
+  if (!_connection.isPostgres) return _connection.Run("COMMIT");
+  // Until PostgreSQL has answered once, a connection cut meanwhile has done nothing, and the work is tried again on
+  // another: so a commit never goes in that first round trip, where it might have been done after all.
+  if (!_connection.answered) _connection.Exchange();
+  _connection.QueueText("COMMIT");
+  _connection.Exchange();
 }
 
 void Transaction::Lock(std::string_view kind, std::string_view id) {
-  // SQLite has one writer at a time, which is every lock at once.
-  if (_connection.isPostgres) One<std::string>("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))", kind, id);
+  // SQLite has one writer at a time, which is every lock at once. On PostgreSQL it is taken before the next
+  // statement, along with it.
+  if (_connection.isPostgres) Later("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))", kind, id);
 }
 
 /// A write that waits for SQLite's writing thread.
@@ -379,7 +505,6 @@ bool Database::WriteTogether(std::span<Job* const> group, std::span<std::excepti
       try {
         Transaction transaction(*connection);
         group[i]->work(transaction);
-        transaction.SendWaiting();
       } catch (...) {
         failures[i] = std::current_exception();
         // Fails when the error has ended the whole transaction, which then has to be made again.
@@ -405,18 +530,14 @@ Database::~Database() {
 }
 
 void Database::Write(const Work& work) {
-  WriteFrom(std::string(kBeginWriting), work);
+  WriteFrom({}, {}, work);
 }
 
 void Database::Write(std::string_view lockKind, std::string_view lockId, const Work& work) {
-  // The same lock as Transaction::Lock's, in one round trip with the BEGIN.
-  if (!IsPostgres(_pool->location)) return WriteFrom({}, work);
-  WriteFrom(std::string(kBeginWriting) + "; SELECT pg_advisory_xact_lock(hashtext(" + Quoted(lockKind) +
-                "), hashtext(" + Quoted(lockId) + "))",
-            work);
+  WriteFrom(lockKind, lockId, work);
 }
 
-void Database::WriteFrom(const std::string& postgresBegin, const Work& work) {
+void Database::WriteFrom(std::string_view lockKind, std::string_view lockId, const Work& work) {
   if (!IsPostgres(_pool->location)) {
     Job job{work, {}};
     auto done = job.done.get_future();
@@ -427,9 +548,14 @@ void Database::WriteFrom(const std::string& postgresBegin, const Work& work) {
     _pool->jobsQueued.notify_one();
     return done.get();
   }
+  // The lock goes in one round trip with the BEGIN and the first statement.
+  const Work locked = [&](Transaction& db) {
+    db.Lock(lockKind, lockId);
+    work(db);
+  };
   for (int attempt = 1;; ++attempt) {
     try {
-      return Run(postgresBegin, work);
+      return RunOnPostgres(kBeginWriting, lockKind.empty() ? work : locked);
     } catch (const soci::postgresql_soci_error& error) {
       const bool lostToAnother = error.sqlstate().starts_with("40");
       if (!lostToAnother || attempt == kAttempts) throw;
@@ -438,7 +564,31 @@ void Database::WriteFrom(const std::string& postgresBegin, const Work& work) {
 }
 
 void Database::Read(const Work& work) {
-  Run(IsPostgres(_pool->location) ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" : "BEGIN", work);
+  if (IsPostgres(_pool->location)) return RunOnPostgres("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", work);
+  Run("BEGIN", work);
+}
+
+void Database::RunOnPostgres(std::string_view begin, const Work& work) {
+  for (;;) {
+    auto connection = _pool->TakeIdle();
+    const bool wasIdle = connection != nullptr;
+    if (!connection) connection = std::make_unique<Connection>(_pool->location);
+    connection->begun = connection->answered = false;
+    connection->QueueText(std::string(begin));
+    try {
+      Transaction transaction(*connection);
+      work(transaction);
+      transaction.Commit();
+    } catch (...) {
+      // An idle connection may have been cut by a restart of the database, which only using it shows; until
+      // PostgreSQL has answered, nothing has been done, and the work goes to another.
+      if (wasIdle && !connection->answered && connection->IsCut()) continue;
+      if (connection->RollBack()) _pool->Return(std::move(connection));
+      throw;
+    }
+    _pool->Return(std::move(connection));
+    return;
+  }
 }
 
 void Database::Run(std::string_view begin, const Work& work) {

@@ -68,7 +68,8 @@ using Row = std::conditional_t<sizeof...(Columns) == 1, std::tuple_element_t<0, 
 class Connection;
 
 /// An open transaction. Statements name their parameters `?` and are written in the SQL that SQLite and PostgreSQL
-/// share:
+/// share. On PostgreSQL each is prepared the first time its connection meets it, and the `BEGIN` and whatever waits
+/// go in one round trip with the next statement:
 ///
 ///     for (auto [id, balance] : db.All<std::string, int>("SELECT id, balance FROM t WHERE player_id = ?", player))
 class Transaction {
@@ -82,8 +83,8 @@ class Transaction {
   }
 
   /// Runs a statement whose outcome the caller does not need. On PostgreSQL it waits, to be sent in one round trip
-  /// with the others that wait, just before the next statement or along with the commit; an error in it then fails
-  /// that statement or the commit, and so the whole transaction.
+  /// with the others that wait and the next statement or the commit; an error in it then fails that statement or the
+  /// commit, and so the whole transaction.
   template <class... Arguments>
   void Later(std::string_view statement, const Arguments&... arguments) {
     Defer(statement, Parameters(arguments...));
@@ -107,7 +108,8 @@ class Transaction {
     return std::move(rows.front());
   }
 
-  /// Keeps every other transaction that asks for the same lock, on any server, waiting until this one ends.
+  /// Keeps every other transaction that asks for the same lock, on any server, waiting until this one ends. On
+  /// PostgreSQL it is taken along with the next statement, before it runs.
   void Lock(std::string_view kind, std::string_view id);
 
  private:
@@ -120,15 +122,11 @@ class Transaction {
   std::vector<sql::Cell> Query(std::string_view statement, std::span<const sql::Parameter> parameters,
                                std::size_t columns);
   void Defer(std::string_view statement, std::span<const sql::Parameter> parameters);
-  /// Sends what waits, before a statement that may depend on it.
-  void SendWaiting();
   void Commit();
 
   friend class Database;
 
   Connection& _connection;
-  /// Statements that wait, each ending in `;`.
-  std::string _waiting;
 };
 
 /// The server's whole state: an SQLite file or a PostgreSQL database. Safe to use from many threads.
@@ -146,8 +144,7 @@ class Database {
   /// one transaction, each in a savepoint of its own, and share its commit. If that commit fails, each is run again in
   /// a transaction of its own.
   void Write(const Work& work);
-  /// Runs `work` as `Write` does, holding from the start what `db.Lock(kind, id)` would take; on PostgreSQL the lock
-  /// is asked for along with the beginning of the transaction, which spares a round trip.
+  /// Runs `work` as `Write` does, holding from the start what `db.Lock(kind, id)` would take.
   void Write(std::string_view lockKind, std::string_view lockId, const Work& work);
 
   /// Runs `work` on one consistent snapshot, beside any writers.
@@ -155,7 +152,9 @@ class Database {
 
  private:
   void Run(std::string_view begin, const Work& work);
-  void WriteFrom(const std::string& postgresBegin, const Work& work);
+  /// On PostgreSQL the `BEGIN` waits to go with the transaction's first statement.
+  void RunOnPostgres(std::string_view begin, const Work& work);
+  void WriteFrom(std::string_view lockKind, std::string_view lockId, const Work& work);
   void WriteInTurn(std::stop_token stop);
   void CheckpointInTurn(std::stop_token stop);
   struct Job;

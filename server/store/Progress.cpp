@@ -2,15 +2,17 @@
 
 namespace marma::server::progress {
 
-StoredTickets FindTickets(Transaction& db, std::string_view playerId, std::string_view currencyId) {
-  const auto [count, countingSince, wasRefill] = *db.One<int, std::optional<Time>, std::optional<bool>>(
-      R"(SELECT COALESCE((SELECT balance FROM balances WHERE player_id = ? AND currency_id = ?), 0),
-                (SELECT counting_since FROM ticket_clocks WHERE player_id = ?),
-                (SELECT was_refill FROM ticket_clocks WHERE player_id = ?))",
-      playerId, currencyId, playerId, playerId);
-  StoredTickets stored{count};
-  if (countingSince) stored.clock = TicketClock{*countingSince, wasRefill.value_or(false)};
-  return stored;
+Wallet FindWallet(Transaction& db, std::string_view playerId) {
+  Wallet wallet;
+  for (auto& [currencyId, balance, countingSince, wasRefill] :
+       db.All<std::optional<std::string>, std::optional<int>, std::optional<Time>, std::optional<bool>>(
+           R"(SELECT currency_id, balance, NULL, NULL FROM balances WHERE player_id = ?
+              UNION ALL SELECT NULL, NULL, counting_since, was_refill FROM ticket_clocks WHERE player_id = ?)",
+           playerId, playerId)) {
+    if (currencyId) wallet.balances.emplace(std::move(*currencyId), balance.value());
+    if (countingSince) wallet.ticketClock = TicketClock{*countingSince, wasRefill.value_or(false)};
+  }
+  return wallet;
 }
 
 void Save(Transaction& db, std::string_view playerId, const TicketClock& clock) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "server/store/Database.h"
 
 /// What a player earns with time and play: the ticket refill, the daily streak and the objectives.
@@ -11,14 +13,15 @@ struct TicketClock {
   bool lastChangeWasRefill = false;
 };
 
-struct StoredTickets {
-  int count = 0;
+struct Wallet {
+  /// Only the currencies that the player has ever held.
+  std::map<std::string, int, std::less<>> balances;
   /// None for whoever has never had a clock.
-  std::optional<TicketClock> clock;
+  std::optional<TicketClock> ticketClock;
 };
 
-/// The tickets in the balance of that currency, and their clock, in one look.
-StoredTickets FindTickets(Transaction& db, std::string_view playerId, std::string_view currencyId);
+/// Every balance of the player and the tickets' clock, in one look.
+Wallet FindWallet(Transaction& db, std::string_view playerId);
 void Save(Transaction& db, std::string_view playerId, const TicketClock& clock);
 
 struct Streak {

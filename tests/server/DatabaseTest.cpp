@@ -200,6 +200,27 @@ TEST_F(DatabaseTest, WhatIsCommittedIsWrittenBackIntoTheFileSoonAfter) {
   EXPECT_GE(fileSize(), before + 1'000'000);
 }
 
+TEST_F(DatabaseTest, AStatementThatCannotBePreparedFailsItsTransactionAndThoseAfterItAreTriedAgain) {
+  const auto insert = [](Transaction& db) { db.Later("INSERT INTO t (name, n) VALUES ('a', 1)"); };
+  EXPECT_ANY_THROW(database.Write([&](Transaction& db) {
+    db.Later("INSERT INTO nowhere VALUES (1)");
+    insert(db);
+  }));
+  EXPECT_EQ(Sum(), 0);
+  database.Write(insert);
+  EXPECT_EQ(Sum(), 1);
+}
+
+TEST_F(DatabaseTest, PostgresRefusesATextWithANulAndTheStatementStillWorks) {
+  if (!place.Location().starts_with("postgres")) GTEST_SKIP() << "SQLite keeps a NUL";
+  const auto insert = [](std::string name) {
+    return [name](Transaction& db) { db.Later("INSERT INTO t (name, n) VALUES (?, 1)", name); };
+  };
+  EXPECT_THROW(database.Write(insert(std::string("a\0b", 3))), std::invalid_argument);
+  database.Write(insert("a"));
+  EXPECT_EQ(Sum(), 1);
+}
+
 TEST_F(DatabaseTest, LocksSerialiseWritersEvenWhenTakenInOppositeOrders) {
   database.Write([](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('a', 0)"); });
   Database second(place.Location());
@@ -237,6 +258,32 @@ TEST_F(DatabaseTest, ALockTakenWithTheBeginningIsTheLockTakenLater) {
     }
   }
   EXPECT_EQ(Sum(), 4);
+}
+
+TEST_F(DatabaseTest, WorkOnAnIdleConnectionThatWasCutIsDoneOnceOnAnother) {
+  if (!place.Location().starts_with("postgres")) GTEST_SKIP() << "SQLite has no connection to cut";
+  Database other(place.Location());
+  // As a restart of the database would, while the connection waits in the pool.
+  const auto cutTheIdleConnection = [&] {
+    int pid = 0;
+    database.Read([&](Transaction& db) { pid = *db.One<int>("SELECT pg_backend_pid()"); });
+    other.Write([&](Transaction& db) { db.One<int>("SELECT 1 WHERE pg_terminate_backend(?)", pid); });
+    for (bool gone = false; !gone; std::this_thread::sleep_for(1ms)) {
+      other.Read([&](Transaction& db) {
+        gone = db.One<int>("SELECT 1 FROM pg_stat_activity WHERE pid = ?", pid) == std::nullopt;
+      });
+    }
+  };
+  const std::vector<std::function<void()>> works{
+      [&] { database.Write([](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('a', 1)"); }); },
+      [&] { database.Write([](Transaction& db) { db.Later("INSERT INTO t (name, n) VALUES ('b', 1)"); }); },
+      [&] { EXPECT_EQ(Sum(), 2); },
+  };
+  for (const auto& work : works) {
+    cutTheIdleConnection();
+    work();
+  }
+  EXPECT_EQ(Sum(), 2);
 }
 
 TEST_F(DatabaseTest, MigratesOnceAndRefusesASchemaFromTheFuture) {

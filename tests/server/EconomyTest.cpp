@@ -125,4 +125,20 @@ TEST_F(EconomyTest, ABalanceThatCannotTakeAChangeKeepsItsLedgerEntryOut) {
   EXPECT_EQ(entries("SAVED"), 2);
 }
 
+TEST_F(EconomyTest, AnAccountCountsItsOwnChangesWithinOneTransaction) {
+  constexpr int kLargest = std::numeric_limits<std::int32_t>::max();
+  server.Transact([&](Transaction& db) {
+    server::Account account(economy, db, ali.id, server.Now());
+    const int tickets = account.Tickets().currentTickets;
+    const auto given = account.Grant({{"COIN", kLargest}, {"COIN", 1}, {"TICKET", 1}}, "test");
+    EXPECT_EQ(given.currency.at(1).amount, 0);
+    EXPECT_TRUE(account.Pay({{"COIN", kLargest}}, "test"));
+    EXPECT_FALSE(account.Pay({{"COIN", 1}}, "test"));
+    EXPECT_EQ(account.Tickets().currentTickets, tickets + 1);
+    EXPECT_TRUE(account.Pay({{"TICKET", tickets + 1}}, "test"));
+    EXPECT_EQ(account.Tickets().currentTickets, 0);
+  });
+  EXPECT_EQ(server.Transact([&](Transaction& db) { return server::balances::Of(db, ali.id, "COIN"); }), 0);
+}
+
 }  // namespace marma::testing

@@ -209,6 +209,10 @@ class Connection {
 
   /// Forgets what waits; false when the connection is of no further use.
   bool RollBack() {
+    // Those never sent were never prepared either, so their names are forgotten with them.
+    for (const Waiting& statement : _waiting) {
+      if (statement.preparation) _names.erase(statement.key);
+    }
     _waiting.clear();
     if (_unusable) return false;
     if (isPostgres && !begun) return PQstatus(Raw()) == CONNECTION_OK;

@@ -211,6 +211,23 @@ TEST_F(DatabaseTest, AStatementThatCannotBePreparedFailsItsTransactionAndThoseAf
   EXPECT_EQ(Sum(), 1);
 }
 
+TEST_F(DatabaseTest, WorkRefusedBeforeItsWaitingStatementsAreSentLeavesTheirConnectionWhole) {
+  // Refused after asking for a lock and queueing a write, before anything has gone to the database.
+  const auto refused = [](Transaction& db) {
+    db.Lock("player", "a");
+    db.Later("INSERT INTO t (name, n) VALUES ('r', 1)");
+    throw std::runtime_error("refused");
+  };
+  EXPECT_THROW(database.Write(refused), std::runtime_error);
+  EXPECT_THROW(database.Write("player", "b", [](Transaction&) { throw std::runtime_error("refused"); }),
+               std::runtime_error);
+  database.Write("player", "b", [](Transaction& db) {
+    db.Lock("player", "a");
+    db.Later("INSERT INTO t (name, n) VALUES ('r', 1)");
+  });
+  EXPECT_EQ(Sum(), 1);
+}
+
 TEST_F(DatabaseTest, PostgresRefusesATextWithANulAndTheStatementStillWorks) {
   if (!place.Location().starts_with("postgres")) GTEST_SKIP() << "SQLite keeps a NUL";
   const auto insert = [](std::string name) {

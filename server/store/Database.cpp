@@ -385,17 +385,10 @@ struct Database::Pool {
   std::condition_variable_any jobsQueued;
   std::deque<Job*> jobs;
 
+  /// On SQLite, whose connections nothing else can cut.
   std::unique_ptr<Connection> Begin(std::string_view begin) {
-    // An idle connection may have been cut by a restart of the database, which only using it shows.
-    while (auto connection = TakeIdle()) {
-      try {
-        connection->Run(begin);
-        return connection;
-      } catch (const soci::postgresql_soci_error&) {
-        continue;
-      }
-    }
-    auto connection = std::make_unique<Connection>(location);
+    auto connection = TakeIdle();
+    if (!connection) connection = std::make_unique<Connection>(location);
     connection->Run(begin);
     return connection;
   }

@@ -147,7 +147,8 @@ class Database {
   /// Runs `work` as `Write` does, holding from the start what `db.Lock(kind, id)` would take.
   void Write(std::string_view lockKind, std::string_view lockId, const Work& work);
 
-  /// Runs `work` on one consistent snapshot, beside any writers.
+  /// Runs `work` on one consistent snapshot, beside any writers. On PostgreSQL, work whose connection was found cut
+  /// before the database answered it is run again on another, so it too must touch nothing but the database.
   void Read(const Work& work);
 
  private:

@@ -26,8 +26,14 @@ void Describe(CLI::App& app, CommandLine& line) {
   app.add_option("--database", line.backend.database, "An SQLite file, or a postgresql:// URL");
   app.add_option("--listen", line.listen, "Where to serve HTTP; port 0 takes a free one")->check(isEndpoint);
   app.add_option("--relay", line.relay, "Where to relay matches, over UDP, from this port on")->check(isEndpoint);
+  // Players are sent to each of its threads' ports from this one on, so it cannot be left to the system.
+  const auto isReachable = [&](const std::string& text) -> std::string {
+    const auto endpoint = Endpoint::Parse(text);
+    if (!endpoint) return isEndpoint(text);
+    return endpoint->port != 0 ? "" : "players cannot be sent to port 0";
+  };
   app.add_option("--announce-relay", line.announcedRelay, "Where players reach the relay, if not at --relay")
-      ->check(isEndpoint);
+      ->check(isReachable);
   app.add_option("--relay-threads", line.backend.relay.switchboards, "Threads that relay matches, each on its own port")
       ->check(CLI::Range(1, 64));
   app.add_option("--content", line.backend.content, "The content folder")->check(CLI::ExistingDirectory);

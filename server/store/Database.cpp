@@ -279,7 +279,8 @@ class Connection {
     const auto status = PQresultStatus(result.get());
     const bool failed = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
     if (failed && !keep) _names.erase(statement.key);
-    if (status == PGRES_FATAL_ERROR && !failure) {
+    // Those after a failure are skipped, and say only that; the failure is the one that says why.
+    if (failed && status != PGRES_PIPELINE_ABORTED && !failure) {
       failure = std::move(result);
     } else if (keep) {
       *keep = std::move(result);

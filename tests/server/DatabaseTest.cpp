@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <future>
 #include <thread>
 
@@ -145,18 +147,26 @@ TEST_F(DatabaseTest, WritesThatWaitTogetherAllLandEachCommittedBeforeItsWriterHe
 }
 
 TEST_F(DatabaseTest, AWriteThatFailsAmongOthersWaitingLeavesNoTraceAndFailsAlone) {
-  if (!OnSqlite()) GTEST_SKIP() << "PostgreSQL makes each write alone";
   // How each kind of failure ends: a write's own error, a statement that the database refuses, one after which SQLite
-  // has rolled the whole transaction back, and a commit that fails.
+  // has rolled the whole transaction back, and a commit that fails. On SQLite the writes share one transaction; on
+  // PostgreSQL each has its own, and must fail as alone.
   database.Write([](Transaction& db) {
     db.Execute("INSERT INTO t (name, n) VALUES ('taken', 0)");
     db.Execute("CREATE TABLE child (parent TEXT REFERENCES t (name) DEFERRABLE INITIALLY DEFERRED)");
   });
-  const std::vector<std::pair<const char*, std::function<void(Transaction&)>>> failing{
+  std::vector<std::pair<const char*, std::function<void(Transaction&)>>> failing{
       {"its own error", [](Transaction&) { throw std::runtime_error("its own error"); }},
-      {"UNIQUE", [](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('taken', 1)"); }},
-      {"UNIQUE", [](Transaction& db) { db.Execute("INSERT OR ROLLBACK INTO t (name, n) VALUES ('taken', 1)"); }},
-      {"FOREIGN KEY", [](Transaction& db) { db.Execute("INSERT INTO child VALUES ('nobody')"); }},
+      {"unique", [](Transaction& db) { db.Execute("INSERT INTO t (name, n) VALUES ('taken', 1)"); }},
+      {"foreign key", [](Transaction& db) { db.Execute("INSERT INTO child VALUES ('nobody')"); }},
+  };
+  if (OnSqlite()) {
+    failing.emplace_back(
+        "unique", [](Transaction& db) { db.Execute("INSERT OR ROLLBACK INTO t (name, n) VALUES ('taken', 1)"); });
+  }
+  const auto lowered = [](const std::exception& error) {
+    std::string what = error.what();
+    std::ranges::transform(what, what.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return what;
   };
   constexpr int kWrites = 9, kFailing = 4;
   int landed = 0;
@@ -172,7 +182,7 @@ TEST_F(DatabaseTest, AWriteThatFailsAmongOthersWaitingLeavesNoTraceAndFailsAlone
     for (int i = 0; i < kWrites; ++i) {
       if (i == kFailing) {
         EXPECT_THAT([&] { std::rethrow_exception(failures[i]); },
-                    Throws<std::exception>(Property(&std::exception::what, HasSubstr(error))));
+                    Throws<std::exception>(ResultOf(lowered, HasSubstr(error))));
       } else {
         EXPECT_EQ(failures[i], nullptr) << i;
       }
@@ -183,9 +193,13 @@ TEST_F(DatabaseTest, AWriteThatFailsAmongOthersWaitingLeavesNoTraceAndFailsAlone
   database.Read([](Transaction& db) { EXPECT_EQ(db.One<int>("SELECT COUNT(*) FROM child"), 0); });
 }
 
-TEST_F(DatabaseTest, WhatIsCommittedIsWrittenBackIntoTheFileSoonAfter) {
-  if (!OnSqlite()) GTEST_SKIP() << "PostgreSQL writes back its own log";
-  const auto fileSize = [&] { return std::filesystem::file_size(place.Location()); };
+/// SQLite's log is its own, so this is an SQLite file whichever database the other tests are given.
+TEST(SqliteDatabase, WhatIsCommittedIsWrittenBackIntoTheFileSoonAfter) {
+  const TemporaryFolder folder;
+  const std::string file = (folder.Path() / "marma.sqlite").string();
+  Database database(file);
+  database.Write([](Transaction& db) { db.Execute("CREATE TABLE t (name TEXT PRIMARY KEY, n BIGINT, note TEXT)"); });
+  const auto fileSize = [&] { return std::filesystem::file_size(file); };
   const auto before = fileSize();
   database.Write([](Transaction& db) {
     db.Execute(R"(INSERT INTO t (name, n, note)
@@ -228,14 +242,20 @@ TEST_F(DatabaseTest, WorkRefusedBeforeItsWaitingStatementsAreSentLeavesTheirConn
   EXPECT_EQ(Sum(), 1);
 }
 
-TEST_F(DatabaseTest, PostgresRefusesATextWithANulAndTheStatementStillWorks) {
-  if (!place.Location().starts_with("postgres")) GTEST_SKIP() << "SQLite keeps a NUL";
+TEST_F(DatabaseTest, ATextWithANulIsKeptWholeOrRefusedAndTheStatementStillWorks) {
+  const std::string withNul("a\0b", 3);
   const auto insert = [](std::string name) {
     return [name](Transaction& db) { db.Later("INSERT INTO t (name, n) VALUES (?, 1)", name); };
   };
-  EXPECT_THROW(database.Write(insert(std::string("a\0b", 3))), std::invalid_argument);
+  if (OnSqlite()) {
+    database.Write(insert(withNul));
+    database.Read([&](Transaction& db) { EXPECT_EQ(db.One<std::string>("SELECT name FROM t"), withNul); });
+  } else {
+    // PostgreSQL's texts end at a NUL, and would be cut short there.
+    EXPECT_THROW(database.Write(insert(withNul)), std::invalid_argument);
+  }
   database.Write(insert("a"));
-  EXPECT_EQ(Sum(), 1);
+  EXPECT_EQ(Sum(), OnSqlite() ? 2 : 1);
 }
 
 TEST_F(DatabaseTest, LocksSerialiseWritersEvenWhenTakenInOppositeOrders) {

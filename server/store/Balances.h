@@ -3,6 +3,7 @@
 #include "server/store/Database.h"
 
 /// What each player holds of each currency, and the ledger that explains it: a balance is the sum of its rows.
+/// Balances are read with the tickets' clock, in one look, by `progress::FindWallet`.
 namespace marma::server::balances {
 
 /// The only way a balance changes. The database rejects a result below 0 or beyond 32 bits, and taking from a balance

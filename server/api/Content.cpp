@@ -12,10 +12,6 @@ Content::Content(fs::path folder) : _folder(std::move(folder)) {
   }
 }
 
-bool Content::HasConfig(const std::string& key) const {
-  return fs::exists(_folder / "remote-config" / (key + ".json"));
-}
-
 Json Content::AllConfig() const {
   std::set<std::string> keys;
   for (const auto& entry : fs::directory_iterator(_folder / "remote-config")) {

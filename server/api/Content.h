@@ -33,7 +33,6 @@ class Content {
   T Config(const std::string& key) const {
     return Read<T>("remote-config/" + key + ".json");
   }
-  bool HasConfig(const std::string& key) const;
   /// The whole remote configuration, as one object.
   Json AllConfig() const;
 

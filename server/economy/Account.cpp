@@ -27,9 +27,7 @@ Account::TicketStock Account::TicketsAsOfNow() const {
   const std::chrono::seconds coolDown(_economy.tickets.coolDownSeconds);
   // Whoever has no clock yet has been waiting since 1970.
   const progress::Wallet& wallet = Holdings();
-  const auto stored = wallet.balances.find(kTicket);
-  TicketStock stock{.stored = stored == wallet.balances.end() ? 0 : stored->second,
-                    .clock = wallet.ticketClock.value_or(progress::TicketClock{})};
+  TicketStock stock{.stored = wallet.Balance(kTicket), .clock = wallet.ticketClock.value_or(progress::TicketClock{})};
   const int room = std::max(_economy.tickets.maxTickets - stock.stored, 0);
   stock.due = static_cast<int>(std::clamp<std::int64_t>((_now - stock.clock.countingSince) / coolDown, 0, room));
   // A full stock earns nothing towards the next ticket.
@@ -101,11 +99,7 @@ bool Account::CanUse(std::string_view itemId, eItemType type) const {
 
 int Account::Held(const std::string& id) {
   if (id == kTicket) return RefillTickets().Count();
-  if (_economy.IsCurrency(id)) {
-    const auto& held = Holdings().balances;
-    const auto balance = held.find(id);
-    return balance == held.end() ? 0 : balance->second;
-  }
+  if (_economy.IsCurrency(id)) return Holdings().Balance(id);
   return Stacks(id) ? Copies(id) : static_cast<int>(inventory::IdsOf(_db, _playerId, id).size());
 }
 

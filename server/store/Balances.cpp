@@ -2,20 +2,6 @@
 
 namespace marma::server::balances {
 
-std::map<std::string, int> All(Transaction& db, std::string_view playerId) {
-  std::map<std::string, int> held;
-  for (auto& [currencyId, balance] :
-       db.All<std::string, int>("SELECT currency_id, balance FROM balances WHERE player_id = ?", playerId)) {
-    held.emplace(std::move(currencyId), balance);
-  }
-  return held;
-}
-
-int Of(Transaction& db, std::string_view playerId, std::string_view currencyId) {
-  return db.One<int>("SELECT balance FROM balances WHERE player_id = ? AND currency_id = ?", playerId, currencyId)
-      .value_or(0);
-}
-
 void Change(Transaction& db, std::string_view playerId, std::string_view currencyId, int change,
             std::string_view reason, Time now) {
   if (change == 0) return;

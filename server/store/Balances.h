@@ -1,15 +1,10 @@
 #pragma once
 
-#include <map>
-
 #include "server/store/Database.h"
 
 /// What each player holds of each currency, and the ledger that explains it: a balance is the sum of its rows.
+/// Balances are read with the tickets' clock, in one look, by `progress::FindWallet`.
 namespace marma::server::balances {
-
-/// Only the currencies that the player has ever held.
-std::map<std::string, int> All(Transaction& db, std::string_view playerId);
-int Of(Transaction& db, std::string_view playerId, std::string_view currencyId);
 
 /// The only way a balance changes. The database rejects a result below 0 or beyond 32 bits, and taking from a balance
 /// that was never started. On PostgreSQL the change is sent with the transaction's next statement or its commit, and

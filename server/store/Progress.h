@@ -18,6 +18,12 @@ struct Wallet {
   std::map<std::string, int, std::less<>> balances;
   /// None for whoever has never had a clock.
   std::optional<TicketClock> ticketClock;
+
+  /// None of a currency never held.
+  int Balance(std::string_view currencyId) const {
+    const auto held = balances.find(currencyId);
+    return held == balances.end() ? 0 : held->second;
+  }
 };
 
 /// Every balance of the player and the tickets' clock, in one look.

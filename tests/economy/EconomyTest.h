@@ -6,6 +6,7 @@
 #include "foundation/RemoteConfigManager.h"
 #include "server/store/Balances.h"
 #include "server/store/Inventory.h"
+#include "server/store/Progress.h"
 #include "tests/support/scene/SceneTest.h"
 #include "tests/support/server/TestServer.h"
 
@@ -30,7 +31,8 @@ class EconomyTest : public SceneTest {
   void SetBalance(const std::string& currency, int amount) {
     server.Transact([&](server::Transaction& db) {
       const std::string& id = services.authentication.PlayerId();
-      server::balances::Change(db, id, currency, amount - server::balances::Of(db, id, currency), "test", server.Now());
+      server::balances::Change(db, id, currency, amount - server::progress::FindWallet(db, id).Balance(currency),
+                               "test", server.Now());
     });
   }
 

@@ -2,8 +2,8 @@
 
 #include "economy/EconomyManager.h"
 #include "menus/collection/grids/UIStack.h"
-#include "server/store/Balances.h"
 #include "server/store/Inventory.h"
+#include "server/store/Progress.h"
 #include "tests/journeys/Journey.h"
 
 namespace marma::testing {
@@ -30,7 +30,8 @@ class Collector {
   }
 
   int Balance(const std::string& currency) const {
-    return _server.Transact([&](server::Transaction& db) { return server::balances::Of(db, _id, currency); });
+    return _server.Transact(
+        [&](server::Transaction& db) { return server::progress::FindWallet(db, _id).Balance(currency); });
   }
 
   /// As the game would load it at its next start.

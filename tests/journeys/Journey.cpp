@@ -58,8 +58,8 @@ void Journey::WaitForHome() {
 
 void Journey::SpendAllTickets() {
   server.Transact([&](server::Transaction& db) {
-    server::balances::Change(db, PlayerId(), "TICKET", -server::balances::Of(db, PlayerId(), "TICKET"), "test",
-                             server.Now());
+    server::balances::Change(db, PlayerId(), "TICKET", -server::progress::FindWallet(db, PlayerId()).Balance("TICKET"),
+                             "test", server.Now());
   });
   Await(EconomyManager::RefreshTicket());
 }

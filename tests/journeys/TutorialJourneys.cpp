@@ -1,5 +1,5 @@
 #include "matchview/tutorial/TutorialMatchView.h"
-#include "server/store/Balances.h"
+#include "server/store/Progress.h"
 #include "tests/journeys/FirstRun.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/match/Learner.h"
@@ -25,7 +25,8 @@ class Newcomer : public Journey {
   bool ResultIsShown() { return player.Sees("MatchResultScreen"); }
   std::int64_t Balance(const std::string& currency) {
     std::int64_t balance = 0;
-    server.Transact([&](server::Transaction& db) { balance = server::balances::Of(db, PlayerId(), currency); });
+    server.Transact(
+        [&](server::Transaction& db) { balance = server::progress::FindWallet(db, PlayerId()).Balance(currency); });
     return balance;
   }
 

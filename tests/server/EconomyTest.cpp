@@ -3,6 +3,7 @@
 #include "server/economy/Account.h"
 #include "server/store/Balances.h"
 #include "server/store/CloudValues.h"
+#include "server/store/Progress.h"
 
 namespace marma::testing {
 
@@ -138,7 +139,8 @@ TEST_F(EconomyTest, AnAccountCountsItsOwnChangesWithinOneTransaction) {
     EXPECT_TRUE(account.Pay({{"TICKET", tickets + 1}}, "test"));
     EXPECT_EQ(account.Tickets().currentTickets, 0);
   });
-  EXPECT_EQ(server.Transact([&](Transaction& db) { return server::balances::Of(db, ali.id, "COIN"); }), 0);
+  EXPECT_EQ(server.Transact([&](Transaction& db) { return server::progress::FindWallet(db, ali.id).Balance("COIN"); }),
+            0);
 }
 
 }  // namespace marma::testing

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "server/store/Balances.h"
+#include "server/store/Progress.h"
 #include "tests/support/server/HttpConnection.h"
 #include "tests/support/server/ServerProcess.h"
 
@@ -110,7 +111,7 @@ TEST(ServerProcess, KilledUnderLoadItLosesNothingThatItAcknowledged) {
         EXPECT_THAT(rows("COIN") - shopper.acknowledged, AnyOf(0, 1));
         EXPECT_EQ(rows("TICKET"), rows("COIN"));
         shopper.acknowledged = rows("COIN");
-        for (const auto& [currency, balance] : server::balances::All(db, id)) {
+        for (const auto& [currency, balance] : server::progress::FindWallet(db, id).balances) {
           EXPECT_EQ(db.One<int>("SELECT SUM(amount) FROM ledger WHERE player_id = ? AND currency_id = ?", id, currency),
                     balance);
         }

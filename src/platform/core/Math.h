@@ -42,7 +42,6 @@ struct Vec3 {
 
   [[nodiscard]] constexpr Vec2 XY() const { return {x, y}; }
   [[nodiscard]] float Length() const { return std::hypot(x, y, z); }
-  [[nodiscard]] Vec3 Normalized() const { return Length() > 0 ? *this / Length() : Vec3{}; }
 };
 
 constexpr float Dot(Vec3 a, Vec3 b) {
@@ -61,7 +60,6 @@ struct Quaternion {
   static Quaternion Euler(Vec3 degrees);
   /// Each angle in [0, 360).
   [[nodiscard]] Vec3 ToEuler() const;
-  [[nodiscard]] constexpr Quaternion Inverse() const { return {-axis, w}; }
 
   /// First `q`, then this.
   constexpr Quaternion operator*(Quaternion q) const {
@@ -86,7 +84,6 @@ struct Color {
   constexpr Color operator+(Color c) const { return {r + c.r, g + c.g, b + c.b, a + c.a}; }
   constexpr Color operator-(Color c) const { return {r - c.r, g - c.g, b - c.b, a - c.a}; }
   constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
-  [[nodiscard]] constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 
 /// Not clamped, and exact at both ends.

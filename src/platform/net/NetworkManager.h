@@ -70,8 +70,6 @@ class NetworkManager : public Lifetime {
   [[nodiscard]] ClientId LocalClientId() const { return _localId; }
   /// The host first. Only the host knows them; elsewhere the list is empty.
   [[nodiscard]] std::vector<ClientId> ConnectedClientsIds() const;
-  /// The text with which this guest was sent away; empty if the host just went.
-  [[nodiscard]] const std::string& DisconnectReason() const { return _disconnectReason; }
   /// Seconds since this game started.
   [[nodiscard]] double ServerTime() const { return (Clock::Now() - _startedAt).count(); }
 

@@ -16,7 +16,6 @@ class Sprite : public Flat {
  public:
   using Flat::Flat;
 
-  Picture GetPicture() const { return FromQt(_picture); }
   /// An empty picture draws nothing.
   void SetPicture(const Picture& picture);
   /// Multiplies the picture's colours. Its alpha is the node's Alpha.

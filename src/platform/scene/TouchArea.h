@@ -13,8 +13,6 @@ class TouchArea : public Node {
  public:
   explicit TouchArea(QQuickItem* parent = nullptr);
 
-  bool IsPressed() const { return _isPressed; }
-
   Event<> Pressed;
   /// Every frame between the press and the release, moving or not.
   Event<> Dragged;

@@ -161,11 +161,6 @@ void GridGroup::SetColumns(int columns) {
   emit cellsChanged();
 }
 
-void GridGroup::SetRowSpacing(float spacing) {
-  _rowSpacing = spacing;
-  emit cellsChanged();
-}
-
 QSizeF GridGroup::Cell(Items items) const {
   QSizeF cell = _cellSize;
   if (!cell.isEmpty()) return cell;

@@ -114,7 +114,6 @@ class GridGroup : public LayoutGroup {
   Vec2 CellSize() const { return {static_cast<float>(_cellSize.width()), static_cast<float>(_cellSize.height())}; }
   void SetCellSize(Vec2 size);
   void SetColumns(int columns);
-  void SetRowSpacing(float spacing);
 
  signals:
   void cellsChanged();

@@ -17,13 +17,6 @@ void Slider::SetValue(float value) {
   ValueChanged.Raise(value);
 }
 
-void Slider::SetRange(float minimum, float maximum) {
-  _minimum = minimum;
-  _maximum = maximum;
-  SetValue(_value);
-  emit valueChanged();
-}
-
 float Slider::Share() const {
   return _maximum > _minimum ? std::clamp((_value - _minimum) / (_maximum - _minimum), 0.f, 1.f) : 0;
 }

@@ -23,7 +23,6 @@ class Slider : public Selectable {
   float Value() const { return _value; }
   /// Clamped to the range.
   void SetValue(float value);
-  void SetRange(float minimum, float maximum);
   /// How much of the range is filled, 0 to 1.
   float Share() const;
 

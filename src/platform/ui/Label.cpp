@@ -10,6 +10,13 @@ namespace {
 
 constexpr QChar kLeftToRightMark{0x200E};
 constexpr QChar kRightToLeftMark{0x200F};
+constexpr QChar kFirstStrongIsolate{0x2068};
+constexpr QChar kPopDirectionalIsolate{0x2069};
+
+/// The embeddings, overrides and isolates, which hold for the rest of a line unless they are closed.
+bool TurnsDirection(QChar character) {
+  return (character >= u'\u202A' && character <= u'\u202E') || (character >= u'\u2066' && character <= u'\u2069');
+}
 
 }  // namespace
 
@@ -26,7 +33,9 @@ void Label::SetTint(Color color) {
 }
 
 QString Label::Directed(QString text) const {
+  text.removeIf(TurnsDirection);
   if (text.isEmpty()) return text;
+  if (_elides) text = kFirstStrongIsolate + text + kPopDirectionalIsolate;
   const QChar mark = _leftToRight ? kLeftToRightMark : kRightToLeftMark;
   return mark + text.replace('\n', QString('\n') + mark);
 }

@@ -19,6 +19,9 @@ class Label : public Node {
   Q_PROPERTY(bool leftToRight MEMBER _leftToRight NOTIFY textChanged)
   /// Shows `<sprite...>` tags as pictures. Never for text that a player wrote.
   Q_PROPERTY(bool inlinePictures MEMBER _inlinePictures NOTIFY textChanged)
+  /// For a name, which a player makes as long as they like: it shrinks to three quarters of its size, then ends in "…".
+  /// It reads in the direction of its own first letter, whichever way the label around it reads.
+  Q_PROPERTY(bool elides MEMBER _elides NOTIFY textChanged)
   Q_PROPERTY(QString directedText READ DirectedText NOTIFY textChanged)
   Q_PROPERTY(QVariantList picturedLines READ PicturedLines NOTIFY textChanged)
   Q_PROPERTY(bool hasWidth MEMBER _hasWidth NOTIFY boundsChanged)
@@ -35,7 +38,8 @@ class Label : public Node {
   Color Tint() const { return FromQt(_color); }
   void SetTint(Color color);
 
-  /// The text as it is drawn: each line begins with a mark that fixes its direction.
+  /// The text as it is drawn: each line begins with a mark that fixes its direction. Marks that a player typed to turn
+  /// the direction of what follows them are dropped, so that they turn nothing after their own text.
   QString DirectedText() const { return Directed(_text); }
   /// For each line, its runs of `{text}` and `{tag}` in reading order. Empty when there is no picture to show.
   QVariantList PicturedLines() const;
@@ -61,6 +65,7 @@ class Label : public Node {
   qreal _boxHeight = 0;
   bool _leftToRight = false;
   bool _inlinePictures = false;
+  bool _elides = false;
   bool _hasWidth = false;
   bool _hasHeight = false;
 };

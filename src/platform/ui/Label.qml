@@ -10,8 +10,6 @@ LabelBase {
     property bool title: false
     // Breaks lines at the label's width and, if it has a height, shrinks until they all fit.
     property bool wrap: false
-    // For a name, which a player makes as long as they like: it shrinks to three quarters of its size, then ends in "…".
-    property bool elides: false
     property int align: Text.AlignHCenter
     property int verticalAlign: Text.AlignVCenter
     property color shadow: "transparent"

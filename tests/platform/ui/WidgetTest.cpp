@@ -207,6 +207,27 @@ TEST_F(Widgets, MixedLinesReadRightToLeftWhateverTheyBeginWith) {
   }
 }
 
+TEST_F(Widgets, ANameReadsInItsOwnDirectionAndTurnsNothingAfterIt) {
+  auto& label = Show<Label>("Label { elides: true }");
+  // Each name, and two of its letters in the order in which they are drawn from left to right.
+  const std::vector<std::tuple<std::string, QString, QString>> cases{
+      {"\u202Eعكس Ali", "A", "l"}, {"\u202Dعلي\u2066", "ل", "ع"}, {"<b>x</b>&amp;", "<", "x"}, {"Ali\u202E", "A", "l"}};
+  for (const auto& [name, left, right] : cases) {
+    label.SetText(name);
+    // A word after the name, as in a line that quotes it: nothing the name holds may turn it.
+    QTextLayout layout(label.DirectedText() + " Hassan");
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The edge between a letter and the one after it, which is unambiguous inside one run of letters.
+    const auto xAfter = [&](const QString& letter) {
+      return line.cursorToX(static_cast<int>(layout.text().indexOf(letter)) + 1);
+    };
+    EXPECT_LT(xAfter(left), xAfter(right)) << name;
+    EXPECT_LT(xAfter("H"), xAfter("s")) << name;
+  }
+}
+
 TEST_F(Widgets, LongTextStaysInsideItsLabel) {
   for (const std::string bounds : {"", "wrap: true", "height: 120; wrap: true"}) {
     auto& holder = Show("Node { width: 900; Label { width: parent.width; " + bounds + " } }");

@@ -47,7 +47,11 @@ std::string SeenText(QQuickItem& root) {
   QStringList lines;
   for (QQuickItem* item : Tree::Flatten(root)) {
     const bool isText = item->inherits("QQuickText") || item->inherits("QQuickTextInput");
-    if (isText && IsSeen(*item)) lines += item->property("text").toString().remove(u'\u200f').remove(u'\u200e');
+    // Without the marks by which labels fix the direction of a line and of a name.
+    if (isText && IsSeen(*item)) {
+      lines +=
+          item->property("text").toString().remove(u'\u200f').remove(u'\u200e').remove(u'\u2068').remove(u'\u2069');
+    }
   }
   lines.removeAll(QString());
   lines.removeDuplicates();

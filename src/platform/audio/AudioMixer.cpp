@@ -109,9 +109,10 @@ void AudioSource::Play() {
   }
 }
 
+// Cut off mid-wave, a clip clicks. At no gain the library fades it out over its next mix, and it runs out unheard.
 void AudioSource::Stop() {
   _started = false;
-  if (_ownVoice) alSourceStop(*_ownVoice);
+  Tune();
 }
 
 bool AudioSource::IsPlaying() const {
@@ -153,7 +154,8 @@ void AudioSource::Tune() const {
   std::ranges::for_each(_oneShotVoices, tune);
   if (_ownVoice) {
     tune(*_ownVoice);
-    alSourcei(*_ownVoice, AL_LOOPING, _loop);
+    if (!_started) alSourcef(*_ownVoice, AL_GAIN, 0);
+    alSourcei(*_ownVoice, AL_LOOPING, _loop && _started);
   }
 }
 

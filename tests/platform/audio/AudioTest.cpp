@@ -54,6 +54,19 @@ class Recorder {
     std::memcpy(_heard.data(), bytes.data() + whole - sizeof _heard, sizeof _heard);
   }
 
+  /// Where the recording has got to, for `SteepestStepSince`.
+  std::uintmax_t Now() const { return file_size(_recording); }
+
+  /// The largest change from one sample to the next that was heard after `Now()` returned `since`.
+  float SteepestStepSince(std::uintmax_t since) const {
+    const std::string bytes = ReadFile(_recording);
+    std::vector<float> heard((bytes.size() - since) / sizeof(float));
+    std::memcpy(heard.data(), bytes.data() + since, heard.size() * sizeof(float));
+    float steepest = 0;
+    for (std::size_t i = 1; i < heard.size(); ++i) steepest = std::max(steepest, std::abs(heard[i] - heard[i - 1]));
+    return steepest;
+  }
+
   double Level(int hertz) const {
     double sine = 0, cosine = 0;
     for (int i = 0; i < kWindow; ++i) {
@@ -105,6 +118,33 @@ TEST(AudioMixer, LoopsGroupsOneShotsAndPitchAreHeard) {
     recorder.Listen();
     expectHeard(300, 0);
     expectHeard(1000, 0);
+  });
+}
+
+TEST(AudioMixer, StoppingASoundingClipFadesItRatherThanClicking) {
+  InOwnProcess([] {
+    Recorder recorder;
+    recorder.WriteTone("Hum", 300, kWindow);
+    AudioMixer mixer(recorder.Folder());
+    AudioSource music(mixer, "Music", "Hum", true);
+
+    music.Play();
+    recorder.Listen();
+    const float tone = recorder.SteepestStepSince(recorder.Now() - sizeof(float) * kWindow);
+    EXPECT_GT(tone, 0.001);
+    const auto before = recorder.Now();
+    music.Stop();
+    recorder.Listen();
+    EXPECT_LT(recorder.Level(300), 0.001);
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_LE(recorder.SteepestStepSince(before), 1.5 * tone);
+
+    mixer.SetFloat("Music", -6);  // A stopped clip stays unheard whatever its group does.
+    recorder.Listen();
+    EXPECT_LT(recorder.Level(300), 0.001);
+    music.Play();
+    recorder.Listen();
+    EXPECT_GT(recorder.Level(300), 0.05);
   });
 }
 

@@ -36,16 +36,16 @@ class SoakMatches : ServerSeed, public Journey {
     _driver.PlayUntil([&] { return view.IsFieldCleared(); });
     player.Tap("MatchResultScreen/ContinueButton");
     WaitForHome();
+    // The test's own records would grow with every match.
     sounds.clear();
     events.clear();
+    server.ForgetRequests();
+    ForgetLog();
   }
 
-  /// Without the test server's record of every request, which is weighed by making a copy of it.
   double MegabytesOfTheGame() {
     QtHost::Current().Engine().collectGarbage();
-    const double total = MegabytesInUse();
-    const std::vector<HttpRequest> record = server.Requests();
-    return total - (MegabytesInUse() - total);
+    return MegabytesInUse();
   }
 
  private:

@@ -21,6 +21,11 @@ class LogWatcher : public EmptyTestEventListener {
     return std::ranges::any_of(_lines, [&](const auto& line) { return line.find(text) != line.npos; });
   }
 
+  void Forget() {
+    const std::scoped_lock lock(_mutex);
+    _lines.clear();
+  }
+
  private:
   static constexpr std::size_t kLinesKept = 20'000;
   static constexpr std::size_t kLinesShown = 40;
@@ -92,6 +97,10 @@ void AllowError(std::string text) {
 
 bool WasLogged(std::string_view text) {
   return LogWatcher::instance->WasLogged(text);
+}
+
+void ForgetLog() {
+  LogWatcher::instance->Forget();
 }
 
 }  // namespace marma::testing

@@ -47,6 +47,8 @@ void ExpectError(std::string text);
 void AllowError(std::string text);
 /// Whether a line of any level containing this text was logged during the test.
 [[nodiscard]] bool WasLogged(std::string_view text);
+/// Forgets the lines logged so far, for a test that weighs the heap: the record of them grows over thousands of lines.
+void ForgetLog();
 
 /// A fresh folder that is removed afterwards.
 class TemporaryFolder {

@@ -102,6 +102,8 @@ class TestServer {
   /// All that devices have sent, and how many of those had that text in their path.
   const std::vector<HttpRequest>& Requests() const { return _requests; }
   int CountRequests(std::string_view pathPart) const;
+  /// Empties that record, keeping its room.
+  void ForgetRequests() { _requests.clear(); }
 
  private:
   class Transport;

@@ -103,10 +103,14 @@ void AudioSource::SetLoop(bool loop) {
 void AudioSource::Play() {
   Stop();
   _started = true;
-  if (const auto buffer = _mixer.BufferOf(_clip)) {
-    if (!_ownVoice) _ownVoice = NewVoice();
-    Start(*_ownVoice, *buffer);
+  const auto buffer = _mixer.BufferOf(_clip);
+  if (!buffer) {
+    // The clip that was playing runs on unheard; started again, it would be heard at the next change of volume.
+    if (_ownVoice) alSourceStop(*_ownVoice);
+    return;
   }
+  if (!_ownVoice) _ownVoice = NewVoice();
+  Start(*_ownVoice, *buffer);
 }
 
 // Cut off mid-wave, a clip clicks. At no gain the library fades it out over its next mix, and it runs out unheard.

@@ -145,6 +145,14 @@ TEST(AudioMixer, StoppingASoundingClipFadesItRatherThanClicking) {
     music.Play();
     recorder.Listen();
     EXPECT_GT(recorder.Level(300), 0.05);
+
+    // A clip that cannot be read plays nothing, and leaves nothing of the one before it to come back.
+    ExpectError("Gone.wav");
+    music.SetClip("Gone");
+    music.Play();
+    mixer.SetFloat("Music", 0);
+    recorder.Listen();
+    EXPECT_LT(recorder.Level(300), 0.001);
   });
 }
 

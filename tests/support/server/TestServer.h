@@ -99,7 +99,7 @@ class TestServer {
   /// Answers them with this instead of asking the server.
   void ReplyNext(std::string pathPart, HttpResponse response, int times = 1);
 
-  /// All that devices have sent, and how many of those had that text in their path.
+  /// All that devices have sent since the record was last emptied, and how many of those had that text in their path.
   const std::vector<HttpRequest>& Requests() const { return _requests; }
   int CountRequests(std::string_view pathPart) const;
   /// Empties that record, keeping its room.

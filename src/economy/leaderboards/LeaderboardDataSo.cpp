@@ -1,5 +1,7 @@
 #include "economy/leaderboards/LeaderboardDataSo.h"
 
+#include <fmt/format.h>
+
 #include "foundation/MasterManagerSO.h"
 #include "foundation/SingletonAsset.h"
 
@@ -10,7 +12,7 @@ LeaderboardDataSo& MasterManagerSO::LeaderboardDataSo() {
 }
 
 std::string LeaderboardDataSo::RankText(int rank) const {
-  return rank >= 0 && rank < std::ssize(ranksText) ? ranksText[rank] : std::to_string(rank + 1);
+  return rank >= 0 && rank < std::ssize(ranksText) ? ranksText[rank] : fmt::format("المركز {0}", rank + 1);
 }
 
 ScoreType LeaderboardDataSo::CategoryOf(const std::string& leaderboardId) const {

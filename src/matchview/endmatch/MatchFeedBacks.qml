@@ -46,7 +46,7 @@ MatchFeedBacksBase {
             title: true
             size: 84
             shadow: Theme.ink
-            text: Qt.colorEqual(opponents.tint, Theme.own) ? "جوووول!" : "جول لمنافسك"
+            text: Qt.colorEqual(opponents.tint, Theme.own) ? "جوووول!" : "هدف لمنافسك"
         }
     }
 }

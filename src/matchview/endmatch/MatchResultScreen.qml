@@ -125,7 +125,7 @@ MatchResultScreenBase {
 
             Extra { id: roundsButton; objectName: "RoundsButton"; icon: "icons/whistle"; text: "الأدوار" }
             Extra { id: share; objectName: "ShareButton"; icon: "icons/share"; text: "شارك" }
-            Extra { id: rate; objectName: "RateUsButton"; icon: "icons/star"; text: "قيمنا" }
+            Extra { id: rate; objectName: "RateUsButton"; icon: "icons/star"; text: "قيّمنا" }
         }
         Button {
             id: home
@@ -133,7 +133,7 @@ MatchResultScreenBase {
             anchors.horizontalCenter: parent.horizontalCenter
             y: extras.y + extras.height + 60 + page.slack
             width: 820; height: 220
-            text: "كمل"
+            text: "كمّل"
         }
     }
 

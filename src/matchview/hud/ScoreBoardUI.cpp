@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/MasterManagerSO.h"
+#include "platform/core/Text.h"
 #include "rules/CardSO.h"
 #include "rules/Question.h"
 
@@ -12,8 +13,7 @@ namespace marma {
 namespace {
 
 std::string Goals(int count) {
-  if (count == 1) return "هدف";
-  return count == 2 ? "هدفين" : fmt::format("{0} أهداف", count);
+  return CountOf(count, {.one = "هدف", .two = "هدفين", .few = "أهداف"});
 }
 
 }  // namespace

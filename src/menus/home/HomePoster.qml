@@ -67,7 +67,7 @@ Item {
             rarity: "Epic"
             portrait: "cards/A6"
             title: "هاتريك"
-            description: "ارمِ كارتين\nولو كسبت 3 أهداف"
+            description: "ارمي كارتين\nو3 أهداف لو كسبت"
 
             PictureView { z: -1; anchors.centerIn: parent; picture: "fx/card_glow"; tint: Theme.gold }
         }

@@ -17,7 +17,7 @@ InfoPanel {
         InfoPage {
             picture: "moments/striker_own"
             title: "جاوب وسجّل"
-            text: "نفس سؤال الكورة ليكم إنتوا الاتنين.\nجاوب صح وأسرع من خصمك\nعشان تجيب الجون."
+            text: "نفس سؤال الكورة ليكم إنتو الاتنين.\nجاوب صح وأسرع من خصمك\nعشان تسجّل هدف."
         },
         InfoPage {
             picture: "icons/tickets_2"

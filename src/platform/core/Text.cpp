@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 namespace marma {
 namespace {
@@ -109,6 +110,14 @@ std::optional<int> ParseInt(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::string CountOf(int count, const CountedNoun& noun) {
+  if (count == 1) return std::string(noun.one);
+  if (count == 2) return std::string(noun.two);
+  // From a hundred on the last two digits choose, as they do under a hundred.
+  const int tail = std::abs(count) % 100;
+  return fmt::format("{0} {1}", count, tail >= 3 && tail <= 10 ? noun.few : noun.one);
 }
 
 std::u16string ToUtf16(std::string_view utf8) {

@@ -19,6 +19,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// A 32-bit decimal integer, with an optional sign and surrounding white space.
 std::optional<int> ParseInt(std::string_view text);
 
+/// A noun in the three forms that Arabic counts with.
+struct CountedNoun {
+  std::string_view one;  // هدف
+  std::string_view two;  // هدفين
+  std::string_view few;  // أهداف, after three to ten
+};
+/// A count as it is said: "هدف", "هدفين", "3 أهداف", and "0 هدف" or "11 هدف", which take the singular.
+std::string CountOf(int count, const CountedNoun& noun);
+
 /// Malformed sequences become U+FFFD in both directions.
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);

@@ -128,6 +128,16 @@ TEST(NumberLabels, AreAbbreviated) {
   for (const auto& [text, label] : cases) EXPECT_EQ(ExtensionMethods::Format(text), label);
 }
 
+TEST(ArabicCounts, TakeTheDualAndTheRightNumberOfTheNoun) {
+  const CountedNoun goals{.one = "هدف", .two = "هدفين", .few = "أهداف"};
+  const std::pair<int, const char*> cases[] = {
+      {0, "0 هدف"},       {1, "هدف"},           {2, "هدفين"},       {3, "3 أهداف"},   {10, "10 أهداف"},
+      {11, "11 هدف"},     {99, "99 هدف"},       {100, "100 هدف"},   {101, "101 هدف"}, {102, "102 هدف"},
+      {103, "103 أهداف"}, {1010, "1010 أهداف"}, {1011, "1011 هدف"},
+  };
+  for (const auto& [count, said] : cases) EXPECT_EQ(CountOf(count, goals), said) << count;
+}
+
 TEST(RandomPicks, AreFairAndKeepEveryCopy) {
   using namespace ExtensionMethods;
   const Runtime runtime;

@@ -24,7 +24,7 @@ PlaceholderAdBase {
             wrap: true
             size: 52
             color: Theme.muted
-            text: "مفيش إعلانات حقيقية على الكمبيوتر.\nاستنى الشريط يكمل وخد جايزتك."
+            text: "مفيش إعلانات حقيقية على الكمبيوتر.\nاستنى الشريط يكمّل وخد جايزتك."
         }
         ProgressBar { id: bar; width: 900; height: 64; tone: ButtonBase.Green }
         Button { id: finish; objectName: "FinishAdButton"; width: 700; height: 180; text: "خد الجايزة"; interactable: false }

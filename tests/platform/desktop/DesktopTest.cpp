@@ -1,9 +1,9 @@
 #include <QClipboard>
 
 #include "platform/core/Paths.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/LogConsole.h"
 #include "platform/device/UserFolders.h"
-#include "platform/device/desktop/DesktopDevice.h"
-#include "platform/device/desktop/LogConsole.h"
 #include "tests/support/scene/SceneTest.h"
 
 namespace marma::testing {

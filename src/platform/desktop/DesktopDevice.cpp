@@ -1,4 +1,4 @@
-#include "platform/device/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopDevice.h"
 
 #include <QClipboard>
 #include <QDateTime>

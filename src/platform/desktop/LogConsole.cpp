@@ -1,4 +1,4 @@
-#include "platform/device/desktop/LogConsole.h"
+#include "platform/desktop/LogConsole.h"
 
 #include "platform/scene/Stage.h"
 

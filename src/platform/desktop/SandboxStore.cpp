@@ -1,4 +1,4 @@
-#include "platform/device/desktop/SandboxStore.h"
+#include "platform/desktop/SandboxStore.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/device/desktop/PlaceholderAds.h"
+#include "platform/desktop/PlaceholderAds.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/scene/Stage.h"

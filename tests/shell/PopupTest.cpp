@@ -1,7 +1,6 @@
 #include "platform/ui/Button.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/popups/PopupSettings.h"
-#include "shell/popups/PopupTester.h"
 #include "tests/support/scene/SceneTest.h"
 
 namespace marma::testing {
@@ -86,7 +85,7 @@ TEST_F(Popups, AButtonMayLeaveItsPopupOpen) {
 TEST_F(Popups, AKindWithoutATemplateQueuesNothing) {
   MasterManagerSO::PopupSettingsSO().popupMessagesDic.erase(ePopupDetail::SoonMessage);
   EXPECT_EQ(popups.GetNewPopupRequest(ePopupDetail::SoonMessage), nullptr);
-  EXPECT_THROW(PopupTester().Show(ePopupDetail::SoonMessage), std::out_of_range);
+  EXPECT_THROW(popups.EnqueueRequest(ePopupDetail::SoonMessage, {}), std::out_of_range);
   EXPECT_FALSE(player.Sees("Popup"));
 }
 

@@ -98,7 +98,8 @@ TEST_F(Objectives, AreEarnedInMatchesAndAskToBeClaimed) {
 
   const std::string before = player.TextOf("CurrencyHud");
   player.Tap("DailyPage/ClaimButton");
-  EXPECT_THAT(TakePopup(), HasSubstr("+"));
+  // Written "80+", so that the right-to-left label shows "+80".
+  EXPECT_THAT(TakePopup(), ContainsRegex("[0-9]\\+"));
   EXPECT_TRUE(player.Sees("DailyPage/Completed"));
   EXPECT_NE(player.TextOf("CurrencyHud"), before);
   EXPECT_THAT(events, Contains(Key("Objective_Claimed")).Times(1));

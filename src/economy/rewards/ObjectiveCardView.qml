@@ -23,7 +23,7 @@ ObjectiveCardViewBase {
     Label {
         id: title
         objectName: "Title"
-        x: claim.active ? 490 : 220
+        x: claim.active ? 490 : tick.active ? tick.x + tick.width + 16 : 220
         y: bar.active ? 20 : 58
         width: badge.x - x - 20
         height: 84

@@ -22,7 +22,7 @@ void InitClaimingPopup(const Objective& objective) {
   if (!request) request = popups.GetNewPopupRequest(ePopupDetail::Reward);
 
   request->Sprite(0).sprite = MasterManagerSO::IconsSO().iconsDictionary.at(objective.giftId);
-  request->Message(1).message = fmt::format("+{0}", objective.giftValue);
+  request->Message(1).message = fmt::format("{0}+", objective.giftValue);
   popups.EnqueueRequest(ePopupDetail::Reward, request, {PopupAction{}});
 }
 

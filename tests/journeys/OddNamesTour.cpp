@@ -15,11 +15,13 @@ const std::string kEmoji = "⚽🔥الهداف🇪🇬";
 const std::string kLong = "أبو_العز_الهداف_الكبير_بتاع_المواسم_كلها";
 const std::string kWide = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
 const std::string kDeck = "<i>⚽</i>\u202Eالصواريخ&lt;";
+/// As long as the deck's name field takes.
+const std::string kLongDeck(24, 'W');
 
 class TourOfOddNames : public Regular {
  protected:
   void StartAs(const std::string& name) {
-    server.SignInAtNextStart(Register(name));
+    server.SignInAtNextStart(_account.emplace(Register(name)));
     veteran::SkipFirstRun();
     veteran::PutOffTheObjectives();
     WaitForHome();
@@ -28,20 +30,47 @@ class TourOfOddNames : public Regular {
   /// Each label that shows the name shows it as it was written, inside its box and big enough to read: if it is too
   /// long for that, its end gives way.
   void ExpectWhole(const std::string& name, const std::string& picture) {
-    player.Wait(800ms);
+    ExpectShownWhole(name, picture);
     player.Snap(picture);
+  }
+
+  void ExpectShownWhole(const std::string& name, const std::string& where) {
+    player.Wait(800ms);
     int shown = 0;
     for (Label* label : Stage::Current().Root().FindAll<Label>(Node::Search::ActiveOnly)) {
       if (label->Text() != name || !IsShown(*label)) continue;
       ++shown;
       const QQuickItem& words = *label->Find<QQuickItem>("Words");
-      EXPECT_EQ(words.property("textFormat").toInt(), Qt::PlainText) << picture;
-      EXPECT_LE(words.property("contentWidth").toReal(), label->width() + 1) << picture << ": " << name;
+      EXPECT_EQ(words.property("textFormat").toInt(), Qt::PlainText) << where;
+      EXPECT_LE(words.property("contentWidth").toReal(), label->width() + 1) << where << ": " << name;
       const int size = words.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
-      EXPECT_GE(size * label->scale(), label->property("size").toInt() * 0.7) << picture << ": " << name;
+      EXPECT_GE(size * label->scale(), label->property("size").toInt() * 0.7) << where << ": " << name;
     }
-    EXPECT_GT(shown, 0) << picture << ": " << name;
+    EXPECT_GT(shown, 0) << where << ": " << name;
   }
+
+  /// Renames the player on the server and launches the game again, which shows the name at home and in the settings.
+  void ExpectOwnNameWhole(const std::string& name) {
+    _account->Ok("PUT", "/v1/auth/name", Json::Object({{"name", name}}));
+    Relaunch();
+    WaitForHome();
+    ExpectShownWhole(name, "home");
+    player.Tap("SettingsButton");
+    ExpectShownWhole(name, "settings");
+    player.Tap("ExitPanelButton");
+  }
+
+  void RenameDeck(const Collector& me, const std::string& name) {
+    me.OpenTab("Decks");
+    player.Tap("DeckSlot0");
+    player.Tap("EditButton");
+    player.PressKey(Qt::Key_A, Qt::ControlModifier);
+    player.Type(name);
+    me.Save("UpdateDeckButton");
+    player.Tap("BackButton");
+  }
+
+  std::optional<TestPlayer> _account;
 };
 
 TEST_F(TourOfOddNames, OwnNameAndDeck) {
@@ -52,18 +81,21 @@ TEST_F(TourOfOddNames, OwnNameAndDeck) {
   player.Tap("ExitPanelButton");
 
   const Collector me(player, server, PlayerId());
-  me.OpenTab("Decks");
-  player.Tap("DeckSlot0");
-  player.Tap("EditButton");
-  player.PressKey(Qt::Key_A, Qt::ControlModifier);
-  player.Type(kDeck);
-  me.Save("UpdateDeckButton");
-  player.Tap("BackButton");
+  RenameDeck(me, kDeck);
   ExpectWhole(kDeck, "91-odd-decks");
   player.Tap("PlayTab");
   ExpectWhole(kDeck, "91-odd-deck-button");
   player.Tap("DeckButton");
   ExpectWhole(kDeck, "91-odd-deck-picker");
+  player.Tap("DoneButton");
+
+  for (const std::string& name : {kMarkup, kOverride, kEmoji, kWide}) ExpectOwnNameWhole(name);
+  RenameDeck(me, kLongDeck);
+  ExpectShownWhole(kLongDeck, "decks");
+  player.Tap("PlayTab");
+  ExpectShownWhole(kLongDeck, "deck button");
+  player.Tap("DeckButton");
+  ExpectShownWhole(kLongDeck, "deck picker");
 }
 
 TEST_F(TourOfOddNames, InAMatch) {

@@ -53,6 +53,9 @@ class SoakMatches : ServerSeed, public Journey {
 };
 
 TEST_F(SoakMatches, MemoryStaysFlat) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The sanitizers' allocator holds freed memory back; LeakSanitizer watches for leaks instead.";
+#endif
   StartAtHome();
   player.patience = 120s;
   std::vector<double> growths;

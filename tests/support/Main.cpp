@@ -108,7 +108,15 @@ void ForgetLog() {
 int main(int argc, char** argv) {
   using namespace marma::testing;
   InitGoogleMock(&argc, argv);
-  marma::Log::SetLevel(std::getenv("MARMA_TEST_LOG") ? marma::Log::Level::Debug : marma::Log::Level::Off);
+  // A release build of the game silences the console as it boots, so the whole log is printed from here.
+  marma::Log::SetLevel(marma::Log::Level::Off);
+  std::optional<marma::Log::Listener> printer;
+  if (std::getenv("MARMA_TEST_LOG")) {
+    printer.emplace([](marma::Log::Level level, std::string_view line) {
+      constexpr std::array kLevels{"debug", "info", "warning", "error"};
+      fmt::print(stderr, "{0:<7} {1}\n", kLevels.at(static_cast<std::size_t>(level)), line);
+    });
+  }
   UnitTest::GetInstance()->listeners().Append(LogWatcher::instance = new LogWatcher);
   UnitTest::GetInstance()->listeners().Append(new FreshProfile);
   setenv("ALSOFT_DRIVERS", "null", true);  // Sounds are mixed, and none reaches the speakers.

@@ -1,3 +1,8 @@
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/core/Log.h"
 #include "server/store/Balances.h"
 #include "tests/journeys/FirstRun.h"
@@ -40,17 +45,48 @@ constexpr std::array kSetbackErrors{"The server failed.",
                                     "[MatchMaking] UnexpectedError",
                                     "[MatchMaking] PlayerDisconnected"};
 
+/// How to replay the seed that runs now, said again should the run die of a signal and leave no failure to report.
+std::array<char, 512> gReplay{};
+std::size_t gReplayLength = 0;
+constexpr std::array kDeadlySignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+/// What each of them did before, which is still what they do: the sanitizers' report or the default death.
+std::array<struct sigaction, kDeadlySignals.size()> gBefore{};
+
+void SayHowToReplay(int signal, siginfo_t* info, void*) {
+  [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, gReplay.data(), gReplayLength);
+  for (std::size_t i = 0; i < kDeadlySignals.size(); ++i) ::sigaction(kDeadlySignals[i], &gBefore[i], nullptr);
+  // A fault comes again as soon as this returns, this time to the handler from before; a sent signal is sent again.
+  if (info->si_code <= 0) ::raise(signal);
+}
+
+void ReplayOnDeath(std::string_view replay) {
+  const auto said = fmt::format_to_n(gReplay.begin(), gReplay.size(), "\n{0}", replay);
+  gReplayLength = std::min(said.size, gReplay.size());
+  struct sigaction action {};
+  action.sa_sigaction = SayHowToReplay;
+  action.sa_flags = SA_SIGINFO;
+  for (std::size_t i = 0; i < kDeadlySignals.size(); ++i) ::sigaction(kDeadlySignals[i], &action, &gBefore[i]);
+}
+
+void ForgetReplay() {
+  for (std::size_t i = 0; i < kDeadlySignals.size(); ++i) ::sigaction(kDeadlySignals[i], &gBefore[i], nullptr);
+}
+
 /// A monkey plays the whole game while the server, the network and the calendar misbehave. The seed decides it all.
 class RandomPlay : public WithParamInterface<int>, ServerSeed, public Journey {
  protected:
   RandomPlay() : ServerSeed(GetParam()) {
     Random::Shared() = _random.Fork();
     for (const char* error : kSetbackErrors) AllowError(error);
+    _replay = fmt::format("To replay it: MARMA_TEST_LOG=1 {0} --gtest_filter='Soak/*/{1}'\n",
+                          std::filesystem::read_symlink("/proc/self/exe").string(), GetParam());
+    ReplayOnDeath(fmt::format("Seed {0} crashed. {1}", GetParam(), _replay));
   }
+  ~RandomPlay() override { ForgetReplay(); }
 
   void TearDown() override {
     if (!HasFailure()) return;
-    fmt::print("Seed {0} failed. To replay it: MARMA_TEST_LOG=1 soak_tests --gtest_filter='Soak/*/{0}'\n", GetParam());
+    fmt::print("Seed {0} failed. {1}", GetParam(), _replay);
   }
 
   /// A newcomer, someone with the tutorials still ahead, or a veteran; the last two either poor or rich.
@@ -157,6 +193,7 @@ class RandomPlay : public WithParamInterface<int>, ServerSeed, public Journey {
 
   Random _random{static_cast<std::uint64_t>(GetParam())};
   Monkey _monkey{player, _random.Fork()};
+  std::string _replay;
   float _longestPause = 0.8f;
   int _action = 0;
   int _outageEnd = 0;

@@ -2,6 +2,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "platform/core/Log.h"
 #include "server/store/Balances.h"
@@ -45,15 +50,20 @@ constexpr std::array kSetbackErrors{"The server failed.",
                                     "[MatchMaking] UnexpectedError",
                                     "[MatchMaking] PlayerDisconnected"};
 
-/// How to replay the seed that runs now, said again should the run die of a signal and leave no failure to report.
+/// How to replay the seed that runs now, said again should the run die of a signal or of a report of AddressSanitizer.
 std::array<char, 512> gReplay{};
 std::size_t gReplayLength = 0;
 constexpr std::array kDeadlySignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 /// What each of them did before, which is still what they do: the sanitizers' report or the default death.
 std::array<struct sigaction, kDeadlySignals.size()> gBefore{};
 
+/// Said once: a fault that the sanitizers report passes through the handler below and then through their death.
+void WriteReplay() {
+  [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, gReplay.data(), std::exchange(gReplayLength, 0));
+}
+
 void SayHowToReplay(int signal, siginfo_t* info, void*) {
-  [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, gReplay.data(), gReplayLength);
+  WriteReplay();
   for (std::size_t i = 0; i < kDeadlySignals.size(); ++i) ::sigaction(kDeadlySignals[i], &gBefore[i], nullptr);
   // A fault comes again as soon as this returns, this time to the handler from before; a sent signal is sent again.
   if (info->si_code <= 0) ::raise(signal);
@@ -64,12 +74,21 @@ void ReplayOnDeath(std::string_view replay) {
   gReplayLength = std::min(said.size, gReplay.size());
   struct sigaction action {};
   action.sa_sigaction = SayHowToReplay;
-  action.sa_flags = SA_SIGINFO;
+  // The sanitizers give each thread a stack of its own for signals; on the one that overflowed, this could not run and
+  // their report of the overflow would be lost.
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   for (std::size_t i = 0; i < kDeadlySignals.size(); ++i) ::sigaction(kDeadlySignals[i], &action, &gBefore[i]);
+#ifdef __SANITIZE_ADDRESS__
+  // A fault that AddressSanitizer finds itself ends the run with an exit, not a signal.
+  __sanitizer_set_death_callback(WriteReplay);
+#endif
 }
 
 void ForgetReplay() {
   for (std::size_t i = 0; i < kDeadlySignals.size(); ++i) ::sigaction(kDeadlySignals[i], &gBefore[i], nullptr);
+#ifdef __SANITIZE_ADDRESS__
+  __sanitizer_set_death_callback(nullptr);
+#endif
 }
 
 /// A monkey plays the whole game while the server, the network and the calendar misbehave. The seed decides it all.

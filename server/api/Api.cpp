@@ -42,12 +42,16 @@ void Api::AddForPlayer(std::string method, std::string pattern, Handler handler,
 
 std::string Api::Identify(const Request& request) {
   constexpr std::string_view kScheme = "Bearer ";
+  // A caller without a player pays for its refusals from its address's allowance, as on the routes open to all.
+  const std::string address = "address " + request.peer;
+  const Time now = _clock();
   std::optional<std::string> playerId;
   if (request.authorization.starts_with(kScheme)) {
     const std::string tokenHash = Hash(std::string_view(request.authorization).substr(kScheme.size()));
-    const Time now = _clock();
     playerId = _knownTokens.Find(tokenHash, now);
     if (!playerId) {
+      // A look-up costs the database a read, which an address that has spent its allowance on refusals is not given.
+      _rateLimiter.Check(address, now);
       std::optional<players::AccessGrant> grant;
       _database.Read([&](Transaction& db) { grant = players::FindByAccessToken(db, tokenHash, now); });
       if (grant) {
@@ -56,7 +60,10 @@ std::string Api::Identify(const Request& request) {
       }
     }
   }
-  if (!playerId) throw Refusal(401, "The access token is missing, unknown or expired.");
+  if (!playerId) {
+    _rateLimiter.Admit(address, now);
+    throw Refusal(401, "The access token is missing, unknown or expired.");
+  }
   return *playerId;
 }
 

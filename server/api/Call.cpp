@@ -1,6 +1,8 @@
 #include "server/api/Call.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Text.h"
 
@@ -16,10 +18,15 @@ void Check(const Json& json) {
   if (json.IsArray()) std::ranges::for_each(json.AsArray(), Check);
   if (!json.IsObject()) return;
   if (json.AsObject().size() > kMaxMembers) throw Refusal(400, "An object has too many members.");
+  // Which of two members of one name counts differs from reader to reader, and a stored value keeps both.
+  std::vector<std::string_view> names;
   for (const auto& [name, value] : json.AsObject()) {
     Check(name);
     Check(value);
+    names.push_back(name);
   }
+  std::ranges::sort(names);
+  if (std::ranges::adjacent_find(names) != names.end()) throw Refusal(400, "An object names a member twice.");
 }
 
 }  // namespace

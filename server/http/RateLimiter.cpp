@@ -6,23 +6,38 @@ namespace marma::server {
 
 using namespace std::chrono_literals;
 
-void RateLimiter::Admit(const std::string& caller, Moment now) {
-  constexpr auto kBurst = 10s;
-  if (_perSecond == 0) return;
+namespace {
 
+constexpr auto kBurst = 10s;
+
+}  // namespace
+
+void RateLimiter::Admit(const std::string& caller, Moment now) {
+  if (_perSecond == 0) return;
   const std::scoped_lock lock(_mutex);
   if (now >= _nextSweep) {
     std::erase_if(_paidOffAt, [&](const auto& entry) { return entry.second <= now; });
     _nextSweep = now + kBurst;
   }
   Moment& paidOffAt = _paidOffAt[caller];
+  paidOffAt = Next(paidOffAt, now);
+}
+
+void RateLimiter::Check(const std::string& caller, Moment now) {
+  if (_perSecond == 0) return;
+  const std::scoped_lock lock(_mutex);
+  const auto found = _paidOffAt.find(caller);
+  if (found != _paidOffAt.end()) Next(found->second, now);
+}
+
+RateLimiter::Moment RateLimiter::Next(Moment paidOffAt, Moment now) const {
   const Moment next = std::max(paidOffAt, now) + 1'000'000us / _perSecond;
   if (next > now + kBurst) {
     Refusal refusal(429, "Too many requests.");
     refusal.retryAfter = std::chrono::ceil<std::chrono::seconds>(next - now - kBurst);
     throw refusal;
   }
-  paidOffAt = next;
+  return next;
 }
 
 }  // namespace marma::server

@@ -17,8 +17,13 @@ class RateLimiter {
 
   /// Counts a request, or throws a `Refusal` that says when to come back.
   void Admit(const std::string& caller, Moment now);
+  /// Throws as `Admit` would, but counts nothing.
+  void Check(const std::string& caller, Moment now);
 
  private:
+  /// When the caller's requests will have been paid off with one more; throws when that is too far off.
+  Moment Next(Moment paidOffAt, Moment now) const;
+
   const int _perSecond;
   std::mutex _mutex;
   /// When each caller's past requests will have been paid off at the steady rate.

@@ -1,4 +1,5 @@
 #include <regex>
+#include <set>
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Paths.h"
@@ -81,6 +82,32 @@ TEST(Api, LimitsEachPlayersRateAndSaysHowLongToWait) {
   EXPECT_EQ(other.Send("GET", "/v1/auth/player").status, 200);
   server.Advance(std::chrono::seconds(refused.body["retryAfter"].As<int>()));
   EXPECT_EQ(greedy.Send("GET", "/v1/auth/player").status, 200);
+}
+
+TEST(Api, ARefusedTokenCountsAgainstTheCallersAddress) {
+  TestServer server([](auto& options) { options.requestsPerSecond = 2; });
+  const auto send = [&](const char* peer, const char* authorization) {
+    return server.Backend().Handle({"GET", "/v1/auth/player", "", authorization, "", peer}).status;
+  };
+  std::multiset<int> forged;
+  for (int i = 0; i < 40; ++i) forged.insert(send("6.6.6.6", i % 2 ? "Bearer forged" : ""));
+  EXPECT_EQ(forged.count(401), 20u);
+  EXPECT_EQ(forged.count(429), 20u);
+  // That address has spent its allowance, whether it signs in or tries another token; another has not.
+  EXPECT_EQ(server.Backend().Handle({"POST", "/v1/auth/anonymous", "", "", "", "6.6.6.6"}).status, 429);
+  EXPECT_EQ(send("6.6.6.7", "Bearer forged"), 401);
+}
+
+TEST(Api, ABodyThatNamesAMemberTwiceIsRefused) {
+  TestServer server;
+  const auto player = server.NewPlayer();
+  const auto save = [&](std::string body) {
+    return server.Backend().Handle({"PUT", "/v1/storage/PlayerData", body, "Bearer " + player.accessToken}).status;
+  };
+  EXPECT_EQ(save(R"({"name":"a","name":"b"})"), 400);
+  EXPECT_EQ(save(R"({"deck":[{"id":1,"id":2}]})"), 400);
+  EXPECT_EQ(save(R"({"name":"a","deck":[{"name":"a"},{"name":"b"}]})"), 200);
+  EXPECT_EQ(player.Ok("GET", "/v1/storage?keys=PlayerData")["items"]["PlayerData"]["name"], Json("a"));
 }
 
 TEST(Api, BadContentStopsTheStartAndIsNamed) {

@@ -16,6 +16,7 @@ struct CommandLine {
   std::string listen = "127.0.0.1:8470";
   std::string relay = "127.0.0.1:8471";
   std::string announcedRelay;
+  HttpLimits http;
 };
 
 void Describe(CLI::App& app, CommandLine& line) {
@@ -40,6 +41,9 @@ void Describe(CLI::App& app, CommandLine& line) {
   app.add_flag("--sandbox", line.backend.sandbox, "Run the test store, in which everything is free");
   app.add_option("--rate-limit", line.backend.requestsPerSecond, "Requests a second for each player; 0 for no limit")
       ->check(CLI::Range(0, 100'000));
+  app.add_option("--connections-per-address", line.http.connectionsPerAddress,
+                 "Open HTTP connections for each client address; 0 for no limit but the whole server's")
+      ->check(CLI::Range(0, 100'000));
   app.add_option("--collector-key", line.backend.collectorKey, "The write key that opens the event collector")
       ->envname("MARMA_COLLECTOR_KEY");
 }
@@ -61,7 +65,8 @@ void Serve(const CommandLine& line) {
   options.relay.announced = Endpoint::Parse(line.announcedRelay);
   const Backend backend(options);
   Endpoint endpoint = Endpoint::Parse(line.listen).value();
-  const HttpServer http(endpoint, [&backend](const Request& request) { return backend.Handle(request); });
+  const HttpServer http(
+      endpoint, [&backend](const Request& request) { return backend.Handle(request); }, line.http);
   endpoint.port = http.Port();
   std::cout << "marma-server is listening on http://" << endpoint.ToString() << std::endl;
 

@@ -11,6 +11,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -37,34 +38,64 @@ struct Shared {
   HttpServer::Handler handler;
   HttpLimits limits;
   std::set<Session*> sessions = {};
+  std::map<asio::ip::address, std::size_t> perAddress = {};
   bool stopping = false;
+
+  bool HasRoomFor(const asio::ip::address& address) const {
+    if (sessions.size() >= limits.connections) return false;
+    const auto found = perAddress.find(address);
+    return limits.connectionsPerAddress == 0 || found == perAddress.end() ||
+           found->second < limits.connectionsPerAddress;
+  }
 };
 
 /// One connection: read a request, have a worker answer it, write the reply, and again.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, Shared& shared, asio::thread_pool& workers)
-      : _stream(std::move(socket)), _shared(shared), _workers(workers) {
+  Session(tcp::socket socket, asio::ip::address address, Shared& shared, asio::thread_pool& workers)
+      : _stream(std::move(socket)), _address(std::move(address)), _shared(shared), _workers(workers) {
     _shared.sessions.insert(this);
+    ++_shared.perAddress[_address];
   }
-  ~Session() { _shared.sessions.erase(this); }
+  ~Session() {
+    _shared.sessions.erase(this);
+    if (--_shared.perAddress[_address] == 0) _shared.perAddress.erase(_address);
+  }
 
+  /// Waits up to the idle time-out for a request to begin, and then as long as the headers may take.
   void Read() {
     _parser.emplace();
     _parser->header_limit(kMaxHeaderSize);
     _parser->body_limit(kMaxBodySize);
     _stream.expires_after(_shared.limits.idleTimeout);
-    http::async_read(_stream, _buffer, *_parser,
-                     [self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
+    if (_buffer.size() > 0) return ReadHeader();
+    _stream.async_read_some(_buffer.prepare(kMaxHeaderSize),
+                            [self = shared_from_this()](error_code error, std::size_t size) {
+                              self->_buffer.commit(size);
+                              if (!error) self->ReadHeader();
+                            });
   }
 
   /// Cancelling spares a read that has already taken bytes which the parser has yet to see; closing would not.
   void CloseIfIdle() {
     error_code ignored;
-    if (_parser && !_parser->got_some() && _stream.socket().available(ignored) == 0) _stream.socket().cancel(ignored);
+    if (_parser && !_parser->got_some() && _buffer.size() == 0 && _stream.socket().available(ignored) == 0) {
+      _stream.socket().cancel(ignored);
+    }
   }
 
  private:
+  void ReadHeader() {
+    _stream.expires_after(std::min(_shared.limits.headerTimeout, _shared.limits.idleTimeout));
+    http::async_read_header(_stream, _buffer, *_parser, [self = shared_from_this()](error_code error, std::size_t) {
+      if (error) return self->OnRead(error);
+      // The body, up to 256 KiB, may take as long as an idle connection.
+      self->_stream.expires_after(self->_shared.limits.idleTimeout);
+      http::async_read(self->_stream, self->_buffer, *self->_parser,
+                       [self](error_code error, std::size_t) { self->OnRead(error); });
+    });
+  }
+
   void OnRead(error_code error) {
     if (error == http::error::body_limit) return Refuse({413, "The body is too large."});
     if (error == http::error::header_limit) return Refuse({431, "The headers are too large."});
@@ -95,9 +126,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   /// Only a proxy on this machine is believed about whom it speaks for, and it adds that address last.
   std::string Peer(std::string_view forwardedFor) {
-    error_code ignored;
-    const auto address = _stream.socket().remote_endpoint(ignored).address();
-    if (forwardedFor.empty() || !address.is_loopback()) return address.to_string();
+    if (forwardedFor.empty() || !_address.is_loopback()) return _address.to_string();
     return std::string(forwardedFor.substr(forwardedFor.find_last_of(", ") + 1));
   }
 
@@ -144,6 +173,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   beast::tcp_stream _stream;
+  const asio::ip::address _address;
   Shared& _shared;
   asio::thread_pool& _workers;
   beast::flat_buffer _buffer;
@@ -184,9 +214,11 @@ class HttpServer::Listener {
         _pause.expires_after(kAcceptPause);
         return _pause.async_wait([this](error_code) { Accept(); });
       }
-      if (!_shared.stopping && _shared.sessions.size() < _shared.limits.connections) {
+      // Whoever is turned away finds the connection closed at once.
+      const auto address = socket.remote_endpoint(error).address();
+      if (!error && !_shared.stopping && _shared.HasRoomFor(address)) {
         socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<Session>(std::move(socket), _shared, _workers)->Read();
+        std::make_shared<Session>(std::move(socket), address, _shared, _workers)->Read();
       }
       Accept();
     });

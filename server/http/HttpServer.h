@@ -12,9 +12,13 @@
 namespace marma::server {
 
 struct HttpLimits {
-  /// How long a connection may take to send its next request, or to take in a reply.
+  /// How long a connection may take to begin its next request and to finish it, or to take in a reply.
   std::chrono::milliseconds idleTimeout = std::chrono::seconds(30);
+  /// How long a request's headers may take once it has begun, so that a connection held half open is soon freed.
+  std::chrono::milliseconds headerTimeout = std::chrono::seconds(10);
   std::size_t connections = 4096;
+  /// So that one client cannot take them all; 0 sets no limit of its own.
+  std::size_t connectionsPerAddress = 64;
   std::size_t workers = 8;
 };
 

@@ -73,6 +73,37 @@ TEST(HttpServer, HangsUpOnIdleAndDawdlingConnections) {
   EXPECT_FALSE(dawdling.Read());
 }
 
+TEST(HttpServer, GivesARequestsHeadersLessTimeThanAnIdleConnection) {
+  const HttpServer server(kAnyPort, Echo, {.idleTimeout = 5s, .headerTimeout = 50ms});
+  HttpConnection idle(server.Port());
+  HttpConnection dawdling(server.Port());
+  dawdling.Write("GET / HT");
+  EXPECT_FALSE(dawdling.Read());
+  // A request may be long in coming, but once begun it must be quick.
+  EXPECT_EQ(idle.Send("GET", "/").value().status, 200);
+}
+
+TEST(HttpServer, HalfOpenRequestsFromOneAddressLeaveRoomForOthers) {
+  TestServer backend;
+  const HttpServer server(kAnyPort, [&](const Request& request) { return backend.Backend().Handle(request); },
+                          {.connections = 32, .connectionsPerAddress = 8});
+  std::vector<std::unique_ptr<HttpConnection>> halfOpen;
+  for (int i = 0; i < 40; ++i) {
+    halfOpen.push_back(std::make_unique<HttpConnection>(server.Port()));
+    halfOpen.back()->Write("GET /healthz HTTP/1.1\r\nHost: ");
+  }
+  const auto healthFrom = [&](const char* address) {
+    const auto reply = HttpConnection(server.Port(), address).Send("GET", "/healthz");
+    return reply ? reply->status : 0;
+  };
+  EXPECT_EQ(healthFrom("127.0.0.2"), 200);
+  EXPECT_EQ(healthFrom("127.0.0.1"), 0);
+  // The slots of an address that hangs up are its own again.
+  halfOpen.clear();
+  for (int tries = 0; tries < 1000 && healthFrom("127.0.0.1") == 0; ++tries) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(healthFrom("127.0.0.1"), 200);
+}
+
 TEST(HttpServer, StoppingClosesIdleConnectionsAndFinishesOpenRequests) {
   std::binary_semaphore entered(0);
   std::binary_semaphore released(0);

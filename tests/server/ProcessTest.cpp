@@ -25,6 +25,7 @@ TEST(ServerProcess, ABadOptionStopsTheStartAndIsNamed) {
       {"--announce-relay", "1.2.3.4:0"},
       {"--content", empty.Path()},
       {"--rate-limit", "-1"},
+      {"--connections-per-address", "-1"},
       {"--turbo", "on"},
       {"--database", "/no/such/folder/marma.sqlite"},
   };

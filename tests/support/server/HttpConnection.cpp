@@ -1,12 +1,21 @@
 #include "tests/support/server/HttpConnection.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace marma::testing {
 
-HttpConnection::HttpConnection(std::uint16_t port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+HttpConnection::HttpConnection(std::uint16_t port, const char* from)
+    : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  if (from) {
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &source.sin_addr);
+    if (bind(_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
+      throw std::runtime_error(std::string("cannot connect from ") + from);
+    }
+  }
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   // A refused connection shows like any other that has ended: nothing can be read from it.
   std::ignore = connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);

@@ -10,7 +10,8 @@ namespace marma::testing {
 /// One blocking connection to a server on this machine, for tests and benchmarks that need a real socket.
 class HttpConnection {
  public:
-  explicit HttpConnection(std::uint16_t port);
+  /// From another address of this machine, such as "127.0.0.2", when `from` names one.
+  explicit HttpConnection(std::uint16_t port, const char* from = nullptr);
   HttpConnection(const HttpConnection&) = delete;
   HttpConnection& operator=(const HttpConnection&) = delete;
   ~HttpConnection();

@@ -24,7 +24,7 @@ struct Backend::Services {
 };
 
 Backend::Backend(const Options& options)
-    : _database(options.database),
+    : _database(options.database, options.databaseTimeouts),
       _api(_database, options.clock, options.requestsPerSecond),
       _services(std::make_unique<Services>(Content(options.content))),
       _relay(_database, options.relay) {

@@ -14,6 +14,7 @@ class Leaderboards;
 struct Options {
   /// An SQLite file or a `postgresql://` URL.
   std::string database;
+  DatabaseTimeouts databaseTimeouts = {};
   std::filesystem::path content;
   /// Runs the test store, which hands out receipts for nothing.
   bool sandbox = false;

@@ -18,6 +18,18 @@ Json ParseBody(const Request& request) {
   }
 }
 
+/// While the database cannot be reached, a request is refused as one to send again soon, having done nothing.
+template <class Serve>
+Response Reaching(const Serve& serve) {
+  try {
+    return serve();
+  } catch (const DatabaseUnavailable&) {
+    Refusal refusal(503, "The database is not ready; try again shortly.");
+    refusal.retryAfter = std::chrono::seconds(2);
+    throw refusal;
+  }
+}
+
 }  // namespace
 
 Api::Api(Database& database, ServerClock clock, int requestsPerSecond)
@@ -27,16 +39,18 @@ void Api::Public(std::string method, std::string pattern, Handler handler) {
   _router.Add({std::move(method), std::move(pattern),
                [this, handler = std::move(handler)](const Request& request, const Parameters& parameters) {
                  _rateLimiter.Admit("address " + request.peer, _clock());
-                 return Run(handler, Locking::ByHandler, "", request, parameters);
+                 return Reaching([&] { return Run(handler, Locking::ByHandler, "", request, parameters); });
                }});
 }
 
 void Api::AddForPlayer(std::string method, std::string pattern, Handler handler, Locking locking) {
   _router.Add({std::move(method), std::move(pattern),
                [this, locking, handler = std::move(handler)](const Request& request, const Parameters& parameters) {
-                 const std::string playerId = Identify(request);
-                 _rateLimiter.Admit(playerId, _clock());
-                 return Run(handler, locking, playerId, request, parameters);
+                 return Reaching([&] {
+                   const std::string playerId = Identify(request);
+                   _rateLimiter.Admit(playerId, _clock());
+                   return Run(handler, locking, playerId, request, parameters);
+                 });
                }});
 }
 

@@ -17,6 +17,11 @@ struct CommandLine {
   std::string relay = "127.0.0.1:8471";
   std::string announcedRelay;
   HttpLimits http;
+  // In seconds.
+  int databaseConnect = 5;
+  int databaseStatement = 10;
+  int databaseLock = 5;
+  int databaseKeepAlive = 15;
 };
 
 void Describe(CLI::App& app, CommandLine& line) {
@@ -41,6 +46,17 @@ void Describe(CLI::App& app, CommandLine& line) {
   app.add_flag("--sandbox", line.backend.sandbox, "Run the test store, in which everything is free");
   app.add_option("--rate-limit", line.backend.requestsPerSecond, "Requests a second for each player; 0 for no limit")
       ->check(CLI::Range(0, 100'000));
+  app.add_option("--database-connect-timeout", line.databaseConnect, "Seconds for opening a PostgreSQL connection")
+      ->check(CLI::Range(2, 3600));
+  app.add_option("--database-timeout", line.databaseStatement,
+                 "Seconds that PostgreSQL has to answer each step of a request")
+      ->check(CLI::Range(1, 3600));
+  app.add_option("--database-lock-timeout", line.databaseLock,
+                 "Seconds that a request may wait for another's lock in PostgreSQL")
+      ->check(CLI::Range(1, 3600));
+  app.add_option("--database-keepalive", line.databaseKeepAlive,
+                 "Seconds of quiet on a TCP connection to PostgreSQL before it is checked")
+      ->check(CLI::Range(1, 3600));
   app.add_option("--connections-per-address", line.http.connectionsPerAddress,
                  "Open HTTP connections for each client address; 0 for no limit but the whole server's")
       ->check(CLI::Range(0, 100'000));
@@ -61,6 +77,10 @@ sigset_t HoldStopSignals() {
 void Serve(const CommandLine& line) {
   const sigset_t stopSignals = HoldStopSignals();
   Options options = line.backend;
+  options.databaseTimeouts = {.connect = std::chrono::seconds(line.databaseConnect),
+                              .statement = std::chrono::seconds(line.databaseStatement),
+                              .lock = std::chrono::seconds(line.databaseLock),
+                              .keepAlive = std::chrono::seconds(line.databaseKeepAlive)};
   options.relay.listen = Endpoint::Parse(line.relay).value();
   options.relay.announced = Endpoint::Parse(line.announcedRelay);
   const Backend backend(options);

@@ -17,7 +17,7 @@ struct Refusal : std::runtime_error {
 
   int status;
   int code;
-  /// When to try again; set by the rate limit only.
+  /// When to try again; set by the rate limit, and while the database cannot be reached.
   std::chrono::seconds retryAfter{0};
 };
 

@@ -1,10 +1,13 @@
 #include "server/store/Database.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -12,6 +15,8 @@
 #include <stop_token>
 #include <thread>
 #include <unordered_map>
+
+#include "platform/core/Log.h"
 
 namespace marma::server {
 namespace {
@@ -130,13 +135,28 @@ class Statement {
 /// One session with the database, used by one thread at a time.
 class Connection {
  public:
-  explicit Connection(const std::string& location) : isPostgres(IsPostgres(location)) {
+  Connection(const std::string& location, const DatabaseTimeouts& timeouts)
+      : isPostgres(IsPostgres(location)), _timeouts(timeouts) {
     if (isPostgres) {
       // libpq itself, whose pipeline SOCI does not offer.
-      _postgres.reset(PQconnectdb(location.c_str()));
+      const auto seconds = [](std::chrono::seconds time) { return std::to_string(time.count()); };
+      const auto milliseconds = [](std::chrono::milliseconds time) { return std::to_string(time.count()); };
+      const std::string connect = seconds(timeouts.connect);
+      const std::string idle = seconds(timeouts.keepAlive);
+      const std::string interval = seconds(std::max(timeouts.keepAlive / 3, std::chrono::seconds(1)));
+      // Before the URL, which may say otherwise.
+      const char* keywords[] = {
+          "connect_timeout", "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count",
+          "dbname",          nullptr};
+      const char* values[] = {connect.c_str(), "1", idle.c_str(), interval.c_str(), "3", location.c_str(), nullptr};
+      _postgres.reset(PQconnectdbParams(keywords, values, /*expand_dbname=*/1));
       if (PQstatus(Raw()) != CONNECTION_OK) throw Failure(nullptr);
-      Run("SET client_min_messages = warning");
-      Run("SET standard_conforming_strings = on");
+      // PostgreSQL's side of the same time-outs, which also hold while this server is stopped or cut off.
+      Run(fmt::format(
+          "SET client_min_messages = warning; SET standard_conforming_strings = on; SET statement_timeout = {0}; "
+          "SET lock_timeout = {1}; SET idle_in_transaction_session_timeout = {0}; SET tcp_keepalives_idle = {2}; "
+          "SET tcp_keepalives_interval = {3}; SET tcp_keepalives_count = 3",
+          milliseconds(timeouts.statement), milliseconds(timeouts.lock), idle, interval));
     } else {
       _session.open(soci::sqlite3, "db=\"" + location + "\" timeout=10");
       Run("PRAGMA journal_mode = WAL");
@@ -155,9 +175,15 @@ class Connection {
       _session << text;
       return;
     }
-    const Result result(PQexec(Raw(), std::string(text).c_str()), PQclear);
-    const auto status = PQresultStatus(result.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw Failure(result.get());
+    // Its statements each have a result; the first that failed says why.
+    Answer();
+    if (PQsendQuery(Raw(), std::string(text).c_str()) != 1) throw Failure(nullptr);
+    Result failure(nullptr, PQclear);
+    while (Result result = Next()) {
+      const auto status = PQresultStatus(result.get());
+      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !failure) failure = std::move(result);
+    }
+    if (failure) throw Failure(failure.get());
   }
 
   /// On PostgreSQL, statements wait to be sent together, each as one that this connection has prepared, so that
@@ -190,14 +216,15 @@ class Connection {
     Result last(nullptr, PQclear), failure(nullptr, PQclear);
     // Should the exchange itself go wrong, the connection is left in the middle of it and is of no further use.
     _unusable = true;
+    Answer();
     if (PQenterPipelineMode(connection) != 1) throw Failure(nullptr);
     for (const Waiting& statement : waiting) Send(connection, statement);
     if (PQpipelineSync(connection) != 1) throw Failure(nullptr);
     for (const Waiting& statement : waiting) {
-      if (statement.preparation) Collect(connection, statement, failure, /*keep=*/nullptr);
-      Collect(connection, statement, failure, &last);
+      if (statement.preparation) Collect(statement, failure, /*keep=*/nullptr);
+      Collect(statement, failure, &last);
     }
-    const Result sync(PQgetResult(connection), PQclear);
+    const Result sync = Next();
     if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(connection) != 1) {
       throw Failure(nullptr);
     }
@@ -252,6 +279,26 @@ class Connection {
 
   PGconn* Raw() { return _postgres.get(); }
 
+  /// Starts the time that PostgreSQL has to answer what is sent next.
+  void Answer() { _deadline = std::chrono::steady_clock::now() + _timeouts.statement; }
+
+  /// The next result, or none at the end of a statement's results; waits no longer than PostgreSQL has to answer. A
+  /// connection left waiting is of no further use: PostgreSQL rolls back the transaction once it finds it closed.
+  Result Next() {
+    PGconn* connection = Raw();
+    while (PQisBusy(connection) == 1) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(_deadline - std::chrono::steady_clock::now());
+      if (left <= std::chrono::milliseconds(0)) {
+        throw soci::postgresql_soci_error(
+            fmt::format("PostgreSQL did not answer within {0} ms", _timeouts.statement.count()), "08006");
+      }
+      pollfd socket{.fd = PQsocket(connection), .events = POLLIN};
+      if (poll(&socket, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) throw Failure(nullptr);
+      if (PQconsumeInput(connection) != 1) throw Failure(nullptr);
+    }
+    return {PQgetResult(connection), PQclear};
+  }
+
   void Send(PGconn* connection, const Waiting& statement) {
     if (!statement.name) {
       if (PQsendQueryParams(connection, statement.text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1) {
@@ -273,8 +320,8 @@ class Connection {
   }
 
   /// Takes one statement's result; a preparation that did not succeed is forgotten, to be tried again.
-  void Collect(PGconn* connection, const Waiting& statement, Result& failure, Result* keep) {
-    Result result(PQgetResult(connection), PQclear);
+  void Collect(const Waiting& statement, Result& failure, Result* keep) {
+    Result result = Next();
     if (!result) throw Failure(nullptr);
     const auto status = PQresultStatus(result.get());
     const bool failed = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
@@ -286,7 +333,7 @@ class Connection {
       *keep = std::move(result);
     }
     // Each statement's results end in an empty one.
-    while (Result more{PQgetResult(connection), PQclear}) {
+    while (Next()) {
     }
   }
 
@@ -297,6 +344,8 @@ class Connection {
     return {message ? message : "PostgreSQL failed", state ? state : "08000"};
   }
 
+  const DatabaseTimeouts _timeouts;
+  std::chrono::steady_clock::time_point _deadline;
   soci::session _session;
   std::unique_ptr<PGconn, decltype(&PQfinish)> _postgres{nullptr, PQfinish};
   std::unordered_map<std::string, Statement> _statements;
@@ -367,6 +416,43 @@ void Transaction::Lock(std::string_view kind, std::string_view id) {
   if (_connection.isPostgres) Later("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))", kind, id);
 }
 
+/// Whether PostgreSQL has been found away. Meanwhile a request is refused at once, rather than wait as long as the one
+/// that found it away, and only one attempt a second, one at a time, looks whether it is back.
+class Outage {
+ public:
+  static constexpr auto kPause = std::chrono::seconds(1);
+
+  explicit Outage(const DatabaseTimeouts& timeouts) : _timeouts(timeouts) {}
+
+  /// Throws while PostgreSQL is away, but for the attempt that is to look again.
+  void Admit() {
+    if (!_away) return;
+    const std::scoped_lock lock(_mutex);
+    const auto now = std::chrono::steady_clock::now();
+    if (_away && now < _nextLook) throw DatabaseUnavailable("PostgreSQL is not answering");
+    // No other looks while this one does, unless it never reports back.
+    _nextLook = now + _timeouts.connect + 2 * _timeouts.statement;
+  }
+
+  void Reached() {
+    if (!_away) return;
+    const std::scoped_lock lock(_mutex);
+    if (_away.exchange(false)) Log::Info("PostgreSQL is answering again");
+  }
+
+  void Lost(std::string_view why) {
+    const std::scoped_lock lock(_mutex);
+    if (!_away.exchange(true)) Log::Warning("PostgreSQL is away: {0}", why);
+    _nextLook = std::chrono::steady_clock::now() + kPause;
+  }
+
+ private:
+  const DatabaseTimeouts& _timeouts;
+  std::atomic<bool> _away = false;
+  std::mutex _mutex;
+  std::chrono::steady_clock::time_point _nextLook;
+};
+
 /// A write that waits for SQLite's writing thread.
 struct Database::Job {
   const Work& work;
@@ -376,6 +462,8 @@ struct Database::Job {
 /// Idle connections. There are never more than the most threads that have been in the database at once.
 struct Database::Pool {
   std::string location;
+  DatabaseTimeouts timeouts;
+  Outage outage{timeouts};
   std::mutex mutex;
   std::vector<std::unique_ptr<Connection>> idle;
   /// SQLite has one writer at a time, so one thread makes its writes, one after another. Handed from thread to
@@ -389,7 +477,7 @@ struct Database::Pool {
   /// On SQLite, whose connections nothing else can cut.
   std::unique_ptr<Connection> Begin(std::string_view begin) {
     auto connection = TakeIdle();
-    if (!connection) connection = std::make_unique<Connection>(location);
+    if (!connection) connection = std::make_unique<Connection>(location, timeouts);
     connection->Run(begin);
     return connection;
   }
@@ -424,13 +512,14 @@ struct Database::Pool {
   std::jthread writer;
 };
 
-Database::Database(std::string location) : _pool(std::make_unique<Pool>()) {
+Database::Database(std::string location, DatabaseTimeouts timeouts) : _pool(std::make_unique<Pool>()) {
   _pool->location = std::move(location);
+  _pool->timeouts = timeouts;
   const std::string& place = _pool->location;
   // SQLite would give each connection a private database, and forget them all.
   if (place.empty() || place == ":memory:") throw std::runtime_error("the database must be a file or a PostgreSQL URL");
   try {
-    _pool->Return(std::make_unique<Connection>(place));
+    _pool->Return(std::make_unique<Connection>(place, _pool->timeouts));
   } catch (const soci::soci_error& error) {
     // A URL may hold a password.
     throw std::runtime_error((IsPostgres(place) ? "PostgreSQL" : place) + ": " + error.what());
@@ -481,7 +570,7 @@ void Database::CheckpointInTurn(std::stop_token stop) {
       _pool->hasCommitted = false;
     }
     try {
-      if (!connection) connection = std::make_unique<Connection>(_pool->location);
+      if (!connection) connection = std::make_unique<Connection>(_pool->location, _pool->timeouts);
       // Beside the writer, which goes on writing meanwhile; whatever it adds is for the next time.
       connection->Run("PRAGMA wal_checkpoint(PASSIVE)");
     } catch (const soci::soci_error&) {
@@ -551,26 +640,47 @@ void Database::WriteFrom(std::string_view lockKind, std::string_view lockId, con
     db.Lock(lockKind, lockId);
     work(db);
   };
-  for (int attempt = 1;; ++attempt) {
-    try {
-      return RunOnPostgres(kBeginWriting, lockKind.empty() ? work : locked);
-    } catch (const soci::postgresql_soci_error& error) {
-      const bool lostToAnother = error.sqlstate().starts_with("40");
-      if (!lostToAnother || attempt == kAttempts) throw;
+  Reach([&] {
+    for (int attempt = 1;; ++attempt) {
+      try {
+        return RunOnPostgres(kBeginWriting, lockKind.empty() ? work : locked);
+      } catch (const soci::postgresql_soci_error& error) {
+        const bool lostToAnother = error.sqlstate().starts_with("40");
+        if (!lostToAnother || attempt == kAttempts) throw;
+      }
     }
-  }
+  });
 }
 
 void Database::Read(const Work& work) {
-  if (IsPostgres(_pool->location)) return RunOnPostgres("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", work);
+  if (IsPostgres(_pool->location)) {
+    return Reach([&] { RunOnPostgres("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", work); });
+  }
   Run("BEGIN", work);
+}
+
+void Database::Reach(const std::function<void()>& attempt) {
+  _pool->outage.Admit();
+  try {
+    attempt();
+  } catch (const soci::postgresql_soci_error& error) {
+    const std::string state = error.sqlstate();
+    // A connection that failed or went unanswered, or a database shutting down or starting up.
+    const bool away = state.starts_with("08") || state.starts_with("57P");
+    // PostgreSQL is there, but out of time, of a lock or of connections.
+    const bool busy = state == "57014" || state == "55P03" || state == "25P03" || state == "53300";
+    if (away) _pool->outage.Lost(error.what());
+    if (away || busy) throw DatabaseUnavailable(error.what());
+    throw;
+  }
+  _pool->outage.Reached();
 }
 
 void Database::RunOnPostgres(std::string_view begin, const Work& work) {
   for (;;) {
     auto connection = _pool->TakeIdle();
     const bool wasIdle = connection != nullptr;
-    if (!connection) connection = std::make_unique<Connection>(_pool->location);
+    if (!connection) connection = std::make_unique<Connection>(_pool->location, _pool->timeouts);
     connection->begun = connection->answered = false;
     connection->QueueText(std::string(begin));
     try {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -66,6 +67,26 @@ using Row = std::conditional_t<sizeof...(Columns) == 1, std::tuple_element_t<0, 
 }  // namespace sql
 
 class Connection;
+
+/// How long the server waits for PostgreSQL before it tells the caller that the database cannot be reached.
+struct DatabaseTimeouts {
+  /// To open a connection. PostgreSQL's client counts it in whole seconds, and no fewer than 2.
+  std::chrono::seconds connect{5};
+  /// For the answer to each round trip of statements. PostgreSQL also ends a statement that runs this long, and a
+  /// transaction that its server leaves idle for as long.
+  std::chrono::milliseconds statement{10'000};
+  /// For a lock that another transaction holds.
+  std::chrono::milliseconds lock{5'000};
+  /// Quiet on a TCP connection before either end asks whether the other is still there, and asks again; after three
+  /// unanswered questions the connection counts as cut.
+  std::chrono::seconds keepAlive{15};
+};
+
+/// PostgreSQL did not answer in time, or cannot be reached. The transaction has been rolled back, unless it failed
+/// while its commit was under way, which may then have been made.
+struct DatabaseUnavailable : std::runtime_error {
+  using runtime_error::runtime_error;
+};
 
 /// An open transaction. Statements name their parameters `?` and are written in the SQL that SQLite and PostgreSQL
 /// share. On PostgreSQL each is prepared the first time its connection meets it, and the `BEGIN` and whatever waits
@@ -135,7 +156,7 @@ class Database {
   using Work = std::function<void(Transaction&)>;
 
   /// `location` is a file's path or a `postgresql://` URL.
-  explicit Database(std::string location);
+  explicit Database(std::string location, DatabaseTimeouts timeouts = {});
   ~Database();
 
   /// Runs `work` and commits it durably; if it throws, nothing has changed. Work that loses a deadlock is run again,
@@ -151,7 +172,12 @@ class Database {
   /// before the database answered it is run again on another, so it too must touch nothing but the database.
   void Read(const Work& work);
 
+  // Either throws `DatabaseUnavailable` when PostgreSQL does not answer within the time-outs, and from then on, at
+  // once, until the first of the attempts that it lets through each second finds PostgreSQL answering again.
+
  private:
+  /// Runs an attempt on PostgreSQL, unless it is known to be away.
+  void Reach(const std::function<void()>& attempt);
   void Run(std::string_view begin, const Work& work);
   /// On PostgreSQL the `BEGIN` waits to go with the transaction's first statement.
   void RunOnPostgres(std::string_view begin, const Work& work);

@@ -297,6 +297,26 @@ TEST_F(DatabaseTest, ALockTakenWithTheBeginningIsTheLockTakenLater) {
   EXPECT_EQ(Sum(), 4);
 }
 
+TEST_F(DatabaseTest, WorkKeptWaitingTooLongForALockIsUndoneAndCallsTheDatabaseUnavailable) {
+  if (OnSqlite()) GTEST_SKIP() << "SQLite's one writer waits for no lock";
+  Database impatient(place.Location(), {.lock = 100ms});
+  std::promise<void> holding;
+  std::promise<void> released;
+  const std::jthread holder([&] {
+    database.Write("player", "a", [&](Transaction& db) {
+      db.One<int>("SELECT 1");
+      holding.set_value();
+      released.get_future().wait_for(5s);
+    });
+  });
+  holding.get_future().wait();
+  EXPECT_THROW(impatient.Write("player", "a", [](Transaction& db) { Insert(db, 1); }), DatabaseUnavailable);
+  // PostgreSQL answered, so the next request is not refused for it.
+  impatient.Write("player", "b", [](Transaction& db) { Insert(db, 2); });
+  released.set_value();
+  EXPECT_EQ(Sum(), 1);
+}
+
 TEST_F(DatabaseTest, WorkOnAnIdleConnectionThatWasCutIsDoneOnceOnAnother) {
   if (!place.Location().starts_with("postgres")) GTEST_SKIP() << "SQLite has no connection to cut";
   Database other(place.Location());

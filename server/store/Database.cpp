@@ -440,6 +440,12 @@ class Outage {
     if (_away.exchange(false)) Log::Info("PostgreSQL is answering again");
   }
 
+  void Undecided() {
+    if (!_away) return;
+    const std::scoped_lock lock(_mutex);
+    _nextLook = std::chrono::steady_clock::now();
+  }
+
   void Lost(std::string_view why) {
     const std::scoped_lock lock(_mutex);
     if (!_away.exchange(true)) Log::Warning("PostgreSQL is away: {0}", why);
@@ -669,8 +675,12 @@ void Database::Reach(const std::function<void()>& attempt) {
     const bool away = state.starts_with("08") || state.starts_with("57P");
     // PostgreSQL is there, but out of time, of a lock or of connections.
     const bool busy = state == "57014" || state == "55P03" || state == "25P03" || state == "53300";
-    if (away) _pool->outage.Lost(error.what());
+    away ? _pool->outage.Lost(error.what()) : _pool->outage.Reached();
     if (away || busy) throw DatabaseUnavailable(error.what());
+    throw;
+  } catch (...) {
+    // Work refused before it reached the database shows nothing either way; the next attempt looks instead.
+    _pool->outage.Undecided();
     throw;
   }
   _pool->outage.Reached();

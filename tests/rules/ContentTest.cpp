@@ -167,12 +167,11 @@ TEST_F(Content, TheQuestionsAreManyAndWellFormed) {
 
 // A category card's pick must bring what it says.
 TEST_F(Content, TheTournamentTagsHoldTheirOwnTournaments) {
-  constexpr int kAsiaAndGulf = 12, kEuropesClubCups = 14, kAfricasClubCups = 18, kAsiasClubCups = 19,
-                kEuropeanClubs = 23;
+  constexpr int kAsiaAndGulf = 12, kEuropesClubCups = 14, kAfricasClubCups = 18, kAsiasClubCups = 19, kArabClubs = 24;
   for (const DBQuestionSerialization& question : ServerQuestions()) {
     SCOPED_TRACE(question.id);
     const auto has = [&](int tag) { return std::ranges::count(question.tags, tag) > 0; };
-    EXPECT_TRUE(!has(kEuropesClubCups) || (has(kEuropeanClubs) && !has(kAfricasClubCups) && !has(kAsiasClubCups)));
+    EXPECT_FALSE(has(kEuropesClubCups) && (has(kAfricasClubCups) || has(kAsiasClubCups) || has(kArabClubs)));
     EXPECT_FALSE(has(kAsiaAndGulf) && question.question.find("كأس العرب") != std::string::npos);
   }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <span>
+
 #include "server/api/Api.h"
 #include "server/api/Content.h"
 
@@ -41,15 +44,31 @@ class QuestionBank {
 
   explicit QuestionBank(const Content& content);
 
-  /// A random question that has all the tags and has not been asked. While there is none, the last tag is given up;
-  /// the list is empty only when every question has been asked.
-  std::vector<Question> Pick(const Filter& filter) const;
+  /// A random question that has all the tags and has not been asked, nor any of its group. While there is none, the
+  /// last tag is given up; the list is empty only when every question has been asked or is of an asked one's group.
+  /// Of those that have the tags, a question in `recent` (the longest ago first) is given only when all of them are
+  /// there, and then the one given longest ago.
+  std::vector<Question> Pick(const Filter& filter, std::span<const std::string> recent = {}) const;
 
-  /// The server function "GetQuestion" and the web service's "/question/filter".
+  /// The server function "GetQuestion", which remembers what it gave each player, and the web service's
+  /// "/question/filter", which remembers nothing.
   void AddRoutes(Api& api) const;
 
  private:
-  std::vector<Question> _questions;
+  /// A question as the bank holds it. Those of one group give one another away, as a question about a team's first
+  /// World Cup and one about a match of that World Cup do, so a match asks one of them at most.
+  struct Entry {
+    Question question;
+    std::string group;
+
+    void Fields(JsonFields& field) {
+      question.Fields(field);
+      field("group", group);
+    }
+  };
+
+  std::vector<Entry> _entries;
+  std::map<std::string, std::string, std::less<>> _groupOf;
 };
 
 }  // namespace marma::server

@@ -173,6 +173,10 @@ constexpr Migration kMigrations[] = {
         multiplied INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (lobby_id, player_id));
       CREATE INDEX match_seats_by_player ON match_seats (player_id))"},
+    {"recent_questions", R"(
+      CREATE TABLE recent_questions (
+        player_id TEXT PRIMARY KEY REFERENCES players (id),
+        ids TEXT NOT NULL))"},
 };
 
 void Apply(Transaction& db, const Migration& migration) {

@@ -1,5 +1,7 @@
 // What the shipped content must hold for the rules to work, and for the game to be worth playing.
 
+#include <regex>
+
 #include "platform/core/Text.h"
 #include "rules/BackupQuestionsSo.h"
 #include "rules/CardsSosList.h"
@@ -36,6 +38,30 @@ int CountWithTags(const QuestionList& questions, const std::vector<int>& tags) {
   return std::ranges::count_if(questions, [&](const DBQuestionSerialization& question) {
     return std::ranges::all_of(tags, [&](int tag) { return std::ranges::count(question.tags, tag) > 0; });
   });
+}
+
+/// Every tag that a match configuration asks for, or that a category card can pick.
+std::set<int> AskedTags() {
+  std::set<int> tags;
+  for (const std::string& key : RemoteValue<std::vector<std::string>>("Match_Configs_Keys")) {
+    const QuestionConfig config = RemoteValue<MatchConfig>(key).questionConfig;
+    tags.insert(config.tags.begin(), config.tags.end());
+    for (const auto& [type, options] : config.choices) {
+      if (type == eChoiceType::CardsTypes) continue;
+      for (const ChoiceDetails& option : options.choiceDetailsList) tags.insert(option.tags.begin(), option.tags.end());
+    }
+  }
+  return tags;
+}
+
+/// The questions of each group that the server's bank names; a match asks one of them at most.
+std::map<std::string, std::set<std::string>> Groups() {
+  std::map<std::string, std::set<std::string>> groups;
+  const Json bank = LoadJson<Json>(ContentPath("server/questions.json"));
+  for (const Json& question : bank.AsArray()) {
+    if (const Json* group = question.Find("group")) groups[group->AsString()].insert(question["_id"].AsString());
+  }
+  return groups;
 }
 
 TEST_F(Content, EveryEffectHasACardOfItsOwn) {
@@ -113,15 +139,15 @@ TEST_F(Content, EveryMatchConfigurationServesEveryCard) {
         EXPECT_THAT(MasterManagerSO::ChoicesDictSo().GetChoiceSprite(option), IsDrawn()) << option.spriteAddress;
         if (type == CardsTypes) continue;
         EXPECT_THAT(option.tags, Not(IsEmpty())) << option.name;
-        EXPECT_GE(CountWithTags(questions, option.tags), 20) << option.name;
       }
     }
   }
+  for (const int tag : AskedTags()) EXPECT_GE(CountWithTags(questions, {tag}), 60) << "tag " << tag;
 }
 
 TEST_F(Content, TheQuestionsAreManyAndWellFormed) {
   const QuestionList questions = ServerQuestions();
-  EXPECT_GE(questions.size(), 600u);
+  EXPECT_GE(questions.size(), 1500u);
   for (const auto difficulty : EnumValues<eQuestionDifficulty>()) {
     EXPECT_GE(CountWithTags(questions, {ToInt(difficulty)}), 60) << NameOf(difficulty);
   }
@@ -137,11 +163,67 @@ TEST_F(Content, TheQuestionsAreManyAndWellFormed) {
     ASSERT_EQ(question.tags.at(0), question.difficulty);
     EXPECT_THAT(std::vector(question.tags.begin() + 1, question.tags.end()), Each(Gt(4)));
   }
+}
 
+// A category card's pick must bring what it says.
+TEST_F(Content, TheTournamentTagsHoldTheirOwnTournaments) {
+  constexpr int kAsiaAndGulf = 12, kEuropesClubCups = 14, kAfricasClubCups = 18, kAsiasClubCups = 19, kArabClubs = 24;
+  for (const DBQuestionSerialization& question : ServerQuestions()) {
+    SCOPED_TRACE(question.id);
+    const auto has = [&](int tag) { return std::ranges::count(question.tags, tag) > 0; };
+    EXPECT_FALSE(has(kEuropesClubCups) && (has(kAfricasClubCups) || has(kAsiasClubCups) || has(kArabClubs)));
+    EXPECT_FALSE(has(kAsiaAndGulf) && question.question.find("كأس العرب") != std::string::npos);
+  }
+}
+
+// The game falls back on it when the server does not answer, and then asks it whatever the cards picked.
+TEST_F(Content, TheOfflineBankCopiesTheServersFromEveryCategory) {
+  const QuestionList questions = ServerQuestions();
   const QuestionList& backup = MasterManagerSO::BackupQuestionsSo().questions;
-  EXPECT_GE(backup.size(), 100u);
+  EXPECT_GE(backup.size(), 300u);
   for (const DBQuestionSerialization& question : backup) {
     EXPECT_EQ(std::ranges::count(questions, question), 1) << question.id << " differs from the server's";
+  }
+  // At least a third of each tag's share of the server's bank.
+  for (const int tag : AskedTags()) {
+    EXPECT_GE(3 * CountWithTags(backup, {tag}) * questions.size(), CountWithTags(questions, {tag}) * backup.size())
+        << "tag " << tag;
+  }
+  for (const auto& [group, members] : Groups()) {
+    EXPECT_LE(std::ranges::count_if(backup, [&](const auto& question) { return members.contains(question.id); }), 1)
+        << group;
+  }
+}
+
+// A fan who cannot know the answer should not be able to see which one it is.
+TEST_F(Content, TheRightNumberIsAsOftenBelowItsWrongOnesAsBetweenOrAboveThem) {
+  const std::regex number(R"(\d+(\.\d+)?)"), scoreline(R"((\d+)-(\d+))");
+  // Scorelines in order of their goals, and of the winner's on a tie.
+  const auto value = [&](const std::string& answer) -> std::optional<std::pair<std::string, double>> {
+    std::smatch goals;
+    if (std::regex_match(answer, number)) return {{std::stod(answer) >= 1800 ? "year" : "count", std::stod(answer)}};
+    if (!std::regex_match(answer, goals, scoreline)) return std::nullopt;
+    const int home = std::stoi(goals[1]), away = std::stoi(goals[2]);
+    return {{"scoreline", 100.0 * (home + away) + std::max(home, away)}};
+  };
+
+  std::map<std::string, std::array<int, 3>> places;
+  for (const DBQuestionSerialization& question : ServerQuestions()) {
+    std::vector<std::optional<std::pair<std::string, double>>> values;
+    std::ranges::transform(question.answer, std::back_inserter(values), value);
+    if (!std::ranges::all_of(values, [](const auto& v) { return v.has_value(); })) continue;
+    SCOPED_TRACE(question.id);
+    const std::string& kind = values.front()->first;
+    ASSERT_TRUE(std::ranges::all_of(values, [&](const auto& v) { return v->first == kind; }));
+    const double right = values.front()->second;
+    const auto below = std::ranges::count_if(values, [&](const auto& v) { return v->second < right; });
+    EXPECT_EQ(std::ranges::count_if(values, [&](const auto& v) { return v->second == right; }), 1);
+    ++places[kind].at(below);
+  }
+  EXPECT_THAT(places, AllOf(Contains(Key("count")), Contains(Key("year")), Contains(Key("scoreline"))));
+  for (const auto& [kind, counts] : places) {
+    const int all = counts[0] + counts[1] + counts[2];
+    EXPECT_THAT(counts, Each(Ge((all + 3) / 4))) << kind << ": lowest, middle, highest";
   }
 }
 

@@ -27,10 +27,11 @@ void RunToItsEnd(const AnyTask& task) {
 
 }  // namespace
 
-void GenerateBackupQuestions(const std::filesystem::path& folder, int count) {
+void GenerateBackupQuestions(const std::filesystem::path& folder, int count, bool anew) {
   const std::string& server = ServiceSettings::Get().server;
   Services::Install(std::make_unique<Services>(std::make_unique<QtHttpTransport>(), server, UserFolders::Data()));
   ContentFile<BackupQuestionsSo> bank(folder);
+  if (anew) bank.Get().questions.clear();
 
   int asked = 0;
   const Task<> generation = bank.Get().GenerateQuestions(count, [&](std::string request) {
@@ -39,6 +40,7 @@ void GenerateBackupQuestions(const std::filesystem::path& folder, int count) {
     return Match_API_Center::PostFilter(std::move(request));
   });
   RunToItsEnd(generation);
+  if (anew) generation.Result();
   bank.Save();
   generation.Result();
 }

@@ -5,6 +5,8 @@
 namespace marma::content {
 
 /// Adds that many questions of the web service to the backup bank. Those fetched before a failure are saved too.
-void GenerateBackupQuestions(const std::filesystem::path& folder, int count);
+/// `anew` empties the bank first, to draw all of it again from the whole of the server's; then a failure leaves the
+/// bank as it was.
+void GenerateBackupQuestions(const std::filesystem::path& folder, int count, bool anew);
 
 }  // namespace marma::content

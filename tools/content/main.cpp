@@ -54,7 +54,8 @@ class Commands {
     auto* command =
         _app.add_subcommand("generate-backup-questions", "Add questions from the web service of services.json");
     command->add_option("--count", _count, "How many to add")->required()->check(CLI::PositiveNumber);
-    command->callback([this] { GenerateBackupQuestions(_folder, _count); });
+    command->add_flag("--anew", _anew, "Empty the bank first, and save it only when all have come");
+    command->callback([this] { GenerateBackupQuestions(_folder, _count, _anew); });
   }
 
   void PrintRarities() const {
@@ -67,6 +68,7 @@ class Commands {
   CLI::App _app{"Edits Marma's content files. A file is either replaced whole or left as it was.", "marma-content"};
   std::string _folder = ContentPath("game");
   int _count = 0;
+  bool _anew = false;
 };
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(ContentTool, RefusesWhatItWouldDamageAndExplainsItself) {
   EXPECT_THAT(output, HasSubstr("generate-backup-questions"));
 }
 
-TEST_F(ContentTool, AddsNewQuestionsToTheBankAndKeepsThoseBeforeAFailure) {
+TEST_F(ContentTool, AddsNewQuestionsToTheBankAndKeepsThoseBeforeAFailureOrDrawsItAnewWhole) {
   TestServer backend;
   std::atomic<int> answersLeft = 5;
   const server::HttpServer http({"127.0.0.1", 0}, [&](const server::Request& request) {
@@ -98,6 +98,15 @@ TEST_F(ContentTool, AddsNewQuestionsToTheBankAndKeepsThoseBeforeAFailure) {
   EXPECT_EQ(Run("generate-backup-questions --count 10"), 1);
   EXPECT_THAT(output, HasSubstr("503"));
   EXPECT_EQ(differentQuestions(), shipped + 5);
+
+  const std::string before = ReadFile(Path("backup-questions.json"));
+  answersLeft = 2;
+  EXPECT_EQ(Run("generate-backup-questions --anew --count 3"), 1);
+  EXPECT_EQ(ReadFile(Path("backup-questions.json")), before);
+  answersLeft = 3;
+  EXPECT_EQ(Run("generate-backup-questions --anew --count 3"), 0) << output;
+  EXPECT_EQ(Read("backup-questions.json").AsArray().size(), 3u);
+  EXPECT_EQ(differentQuestions(), 3u);
 }
 
 }  // namespace

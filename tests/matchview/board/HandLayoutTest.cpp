@@ -1,27 +1,9 @@
-#include "matchview/MatchWorldView.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Tree.h"
-#include "tests/support/scene/SceneTest.h"
+#include "tests/support/match/BoardOnAShape.h"
 
 namespace marma::testing {
 namespace {
-
-using enum Effect;
-
-constexpr int kMine = 0;
-constexpr int kTheirs = 1;
-
-struct Shape {
-  const char* name;
-  QSize window;
-};
-
-void PrintTo(const Shape& shape, std::ostream* out) {
-  *out << shape.name;
-}
-
-/// From the widest screen that a match must hold on to the tallest.
-const Shape kShapes[] = {{"16x9", {540, 960}}, {"19x9", {642, 1389}}, {"21x9", {540, 1260}}};
 
 /// The item's rectangle as the window shows it, through the board's perspective for a thing on the board.
 QPolygonF Outline(QQuickItem& item) {
@@ -35,42 +17,16 @@ QPolygonF Outline(QQuickItem& item) {
   return outline;
 }
 
-/// Two hands, and names on the avatars, on a window of the shape given.
-class HandLayoutTest : public RuntimeTest, public WithParamInterface<Shape> {
+class HandLayoutTest : public BoardOnAShape, public WithParamInterface<ScreenShape> {
  protected:
-  HandLayoutTest() {
-    view.PlayersMatchData() = {PlayerMatchData{.playerName = "صقر_النيل"},
-                               PlayerMatchData{.avatar = {"AVATAR_FULLAVATAR__CURLY"}, .playerName = "أبو_كريم"}};
-    view.ViewAssignHandler(kMine);
-    view.SetPlayersDataHandler();
-    for (const int side : kPlayers) Await(view.CreateDeckHandlerHandler(side, std::vector<int>(16)));
-  }
+  HandLayoutTest() : BoardOnAShape(GetParam().window) {}
 
-  /// Deals to both sides until each holds that many of the cards with the longest names there are.
-  void Fill(std::size_t count) {
-    static const Effect kLongestNames[] = {A4, A9, T8, K6, K1, A5};
-    for (const int side : kPlayers) {
-      AddCardsToHandRequest request;
-      for (std::size_t card = Hand(side).size(); card < count; ++card)
-        request.cardsToAdd.push_back(CardId(kLongestNames[card]));
-      Await(view.DrawCardHandler(side, request));
-    }
-    player.Wait(1s);
-    UpdateLayout(stage.Root());
-    player.Snap("hands-" + std::to_string(count) + "-" + GetParam().name);
-  }
-  const marma::CardViews& Hand(int side) const { return view.GetPlayerRefs(side).HandCards(); }
-  /// Hit-tests the corners and the middle of each name's box.
+  /// Hit-tests the corners and the middle of the box of each name in the own hand.
   void ExpectEveryNameInSight();
   void ExpectEveryCardOnTheScreenAndClearOf(int side, const std::vector<std::string>& others);
-
-  // A window keeps the shape that it is made with: it learns of a resize only once shown.
-  Stage stage{(PrepareWindow(), GetParam().window)};
-  Player player;
-  MatchWorldView& view = *Instantiate<MatchWorldView>("MatchView");
 };
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HandLayoutTest, ValuesIn(kShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, HandLayoutTest, ValuesIn(kScreenShapes),
                          [](const auto& shape) { return std::string(shape.param.name); });
 
 void HandLayoutTest::ExpectEveryNameInSight() {
@@ -80,7 +36,7 @@ void HandLayoutTest::ExpectEveryNameInSight() {
     for (const double across : {0.0, 0.25, 0.5, 0.75, 1.0}) {
       for (const double down : {0.1, 0.5, 0.9}) {
         const QPointF point = title.mapToScene({across * title.width(), down * title.height()});
-        const QQuickItem* hit = TouchTargetAt(Stage::Current().ToScreen(point));
+        const QQuickItem* hit = TouchTargetAt(stage.ToScreen(point));
         EXPECT_TRUE(hit && Tree::IsWithin(*hit, *card))
             << name << " is covered at " << across << ", " << down << " by " << (hit ? Tree::PathOf(*hit) : "nothing");
       }
@@ -106,6 +62,7 @@ TEST_P(HandLayoutTest, EveryNameInAHandOfFourToSixReadsWhole) {
   for (const std::size_t count : {4, 5, 6}) {
     SCOPED_TRACE(count);
     Fill(count);
+    player.Snap("hand-of-" + std::to_string(count) + "-" + GetParam().name);
     ExpectEveryNameInSight();
   }
 }

@@ -77,5 +77,20 @@ TEST_P(HandLayoutTest, AHandStaysOnTheScreenClearOfTheFieldTheAvatarsAndTheButto
   }
 }
 
+// A held card jumps to the finger, so a slow tap on a card's top edge must not reach the field.
+TEST_P(HandLayoutTest, ASlowTapOnTheTopOfTheLargestCardDoesNotPlayIt) {
+  Fill(1);
+  int dropped = 0;
+  GameCardInteractable::PlayerCardChoice.Subscribe(view, [&](GameActionCardBehaviour&) { ++dropped; });
+  view.PlayPhase();
+
+  GameActionCardBehaviour& card = *Hand(kMine)[0];
+  player.Press(Camera::Main()->WorldToScreen(card.ToWorld({0, 1.35f, 0})).XY());
+  player.Wait(500ms);
+  player.Release();
+  player.Wait(600ms);
+  EXPECT_EQ(dropped, 0);
+}
+
 }  // namespace
 }  // namespace marma::testing

@@ -19,8 +19,11 @@ void CurrencyHudView::OnCreated() {
 }
 
 void CurrencyHudView::OnEnabled() {
-  for (const auto& [id, view] : _itemViewsDict)
-    view->SetBalance(EconomyManager::PlayerCachedBalances().GetCurrency(id));
+  // A balance that the server has not told yet shows no figure, rather than a 0 that the player might believe.
+  for (const auto& [id, view] : _itemViewsDict) {
+    const auto known = EconomyManager::PlayerCachedBalances().TryGetCurrencyDetails(id);
+    if (known) view->SetBalance(known->balance);
+  }
   EconomyManager::BalanceRefreshed().Subscribe(WhileEnabled(), std::bind_front(&CurrencyHudView::SetBalances, this));
   AppLifetime().Spawn(EconomyManager::RefreshCurrencyBalances(false));
 }

@@ -12,8 +12,6 @@ MatchWorldView {
     // The board is 12 units wide. This is how much more than at 16:9 a taller screen shows at each end.
     readonly property real headroom: width > 0 ? Math.max(0, 6 * height / width - 10.67) : 0
     readonly property real fieldReach: 2.7
-    // Below the hand sit the avatars, and a screen as wide as 16:9 leaves them no room of their own.
-    readonly property real handSize: 0.84 + 0.16 * Math.min(1, headroom / 1.5)
 
     objectName: "MatchView"
     anchors.fill: parent
@@ -38,13 +36,16 @@ MatchWorldView {
     }
     TutorialMatchView { matchView: view; tutorialUIController: coachMarks }
     MatchAnimations { id: animations; handSorter: sortingHand }
+    // Each card of a hand lies over the edge of the one to its left, and must leave the whole of that one's name in
+    // sight, which makes a full hand as wide as the board. A lone card may be larger where the screen is tall enough for
+    // it to clear the field.
     SortingHand {
         id: sortingHand
         maxNumberOfCards: 6
-        minScaleFactor: 1.3 * view.handSize
-        maxScaleFactor: 1.9 * view.handSize
+        minScaleFactor: 1
+        maxScaleFactor: 1.27 + 0.35 * Math.min(1, view.headroom / 1.5)
         dampingOppFactor: 0.58
-        xSpacingAmount: 0.1
+        xSpacingAmount: 0.64
         zSpacing: 0.03
     }
 
@@ -69,7 +70,7 @@ MatchWorldView {
             near: true
             playground: ownHalf.picture
             fieldReach: view.fieldReach
-            handReach: 7.35 + 0.75 * view.headroom
+            handReach: 6.3 + 0.75 * view.headroom
         }
         PlayerBoard {
             id: opponentBoard
@@ -77,7 +78,7 @@ MatchWorldView {
             near: false
             playground: opponentHalf.picture
             fieldReach: view.fieldReach
-            handReach: 7.7 + 0.95 * view.headroom
+            handReach: 7 + 0.95 * view.headroom
         }
         MatchFeedBacks { id: feedback; reach: view.fieldReach }
         GraveyardView { id: graveyardView; localPosition: "-5.05,-3.7,0" }

@@ -2,19 +2,11 @@ import QtQuick
 import Marma.Ui
 import Marma.Shell
 
+// The stadium before the loading screen fades in over it. The logo that grows is the loading screen's own, so that
+// there is only ever one on the screen.
 SplashScreenBase {
     objectName: "SplashScreen"
     anchors.fill: parent
-    logo: mark
 
-    Backdrop { quiet: true }
-
-    ColumnGroup {
-        id: mark
-        objectName: "Logo"
-        anchors.centerIn: parent
-
-        PictureView { picture: "icons/ball"; width: 300; height: 300; sharpness: 2 }
-        Title { text: "مرمى"; size: 220 }
-    }
+    Backdrop {}
 }

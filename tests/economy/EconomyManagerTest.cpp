@@ -39,6 +39,17 @@ TEST_F(EconomyManagerTest, ARateLimitedRefreshWaitsAndTriesOnceMore) {
   EXPECT_FALSE(Await(Utils::RetryEconomyFunction<GetBalancesResult>(EconomyManager::GetEconomyBalances, 61s)));
 }
 
+TEST_F(EconomyManagerTest, TheHeaderShowsNoFigureUntilTheServerHasToldIt) {
+  server.FailNext("/balances", Fault::Silence);
+  server.FailNext("RefreshTicketStatus", Fault::Silence);
+  Load("import Marma.Economy; CurrencyHudView { width: 1284 }");
+  player.Wait(1s);
+  EXPECT_EQ(player.TextOf("CurrencyHud"), "");
+
+  Await(EconomyManager::RefreshCurrencyBalances(true));
+  EXPECT_EQ(player.TextOf("CurrencyHud"), "500\n30\n400\n5");
+}
+
 TEST_F(EconomyManagerTest, EveryTicketStatusUpdatesTheCache) {
   server.ReplyNext("ConsumeTicket", {200, R"({"currentTickets":4})"});
   Await(EconomyManager::ConsumeTicket());

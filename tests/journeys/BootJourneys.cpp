@@ -31,6 +31,8 @@ class Boot : public Journey {
 using TourOfSetbacks = Boot;
 
 TEST_F(Tour, Splash) {
+  player.Wait(700ms);
+  player.Snap("00-splash-fading");
   player.WaitUntil([&] { return server.CountRequests("/v1/economy") > 0; }, "start-up");
   EXPECT_TRUE(player.Reads("مرمى"));
   EXPECT_TRUE(player.Reads("v" + Phone().version + "p"));

@@ -16,6 +16,14 @@ class Home : public Journey {
   }
 };
 
+TEST_F(Tour, HomeBeforeTheBalancesAreKnown) {
+  SkipFirstRun();
+  for (const char* request : {"/balances", "RefreshTicketStatus"}) server.FailNext(request, TestServer::Fault::Silence);
+  WaitForHome();
+  player.Snap("04a-home-before-the-balances");
+  EXPECT_EQ(player.TextOf("CurrencyHud"), "");
+}
+
 TEST_F(Tour, FirstRun) {
   AnswerTheCountryScreen(player);
   player.Snap("01-country");

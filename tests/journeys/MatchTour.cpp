@@ -1,5 +1,6 @@
 #include "foundation/MasterManagerSO.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/match/BoardOnAShape.h"
 #include "tests/support/match/LocalMatch.h"
 #include "tests/support/match/MatchDriver.h"
 
@@ -58,6 +59,20 @@ TEST_F(TourOfAMatch, FromTheFirstCardToTheScoreboard) {
   constexpr std::size_t kPictures = 10;
   driver.PlayUntil([&] { return taken.size() == kPictures || match.IsOver(); });
   EXPECT_THAT(taken, SizeIs(kPictures));
+}
+
+/// Two full hands on each shape of screen that a match must hold on.
+class BoardOnEveryShape : public BoardOnAShape, public WithParamInterface<ScreenShape> {
+ protected:
+  BoardOnEveryShape() : BoardOnAShape(GetParam().window) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Tour, BoardOnEveryShape, ValuesIn(kScreenShapes),
+                         [](const auto& shape) { return std::string(shape.param.name); });
+
+TEST_P(BoardOnEveryShape, FullHands) {
+  Fill(NetworkPlayerData::kHandLimit);
+  player.Snap(std::string("20a-full-hands-") + GetParam().name);
 }
 
 }  // namespace

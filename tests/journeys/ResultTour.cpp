@@ -2,6 +2,7 @@
 #include "matchview/MatchWorldView.h"
 #include "matchview/endmatch/VersusScreen.h"
 #include "platform/scene/Scenes.h"
+#include "shell/popups/PopupManager.h"
 #include "tests/journeys/Journey.h"
 
 namespace marma::testing {
@@ -75,6 +76,14 @@ TEST_F(TourOfResults, ALateGoalIsConceded) {
 TEST_F(TourOfResults, ARout) {
   EndMatch({{3, 0}, {7, 1}}, Paid(120, 0));
   SnapMoment(SoundClip::Boom, 3.4s, "29r-rout");
+}
+
+TEST_F(TourOfResults, AWalkover) {
+  PopupManager::Instance().MainPopupInvoker().OpponentDisconnectedPopup();
+  EndMatch({{1, 0}}, Paid(120, 0));
+  SnapResult("Win", SoundClip::MatchWin, "29w-walkover");
+  player.Tap("PopupButton0");
+  player.WaitUntilGone("PopupButton0");
 }
 
 TEST_F(TourOfResults, ADraw) {

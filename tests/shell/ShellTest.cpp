@@ -76,7 +76,7 @@ TEST_F(Shell, TheErrorPopupOutlivesItsSceneAndLeadsHomeOnce) {
 }
 
 TEST_F(Shell, TheLoadingBarFirstGoesToATenthAndThenGlidesToEachValue) {
-  const auto* splash = Instantiate<SplashScreen>();
+  const auto* splash = Load<SplashScreen>("import Marma.Shell; SplashScreen { logo: Node {} }");
   auto& bar = *Instantiate<UILoadingBar>(nullptr, {{"x", 172}, {"y", 2300}});
   bar.UpdateLoadingBar(0.4f);
   player.Wait(2.1s);

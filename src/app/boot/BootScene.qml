@@ -14,7 +14,7 @@ BootLoader {
 
     GlyphWarmUp {}
 
-    SplashScreen {}
+    SplashScreen { logo: brand }
 
     FadeGroup {
         id: canvas
@@ -24,11 +24,14 @@ BootLoader {
 
         Backdrop {}
 
+        // It grows to 1.3 times this size while the screen loads.
         Title {
+            id: brand
+            objectName: "Logo"
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height * 0.28 - height / 2
             text: "مرمى"
-            size: 290
+            size: 224
         }
 
         Label {

@@ -68,7 +68,8 @@ void TicketItemView::OnCreated() {
 }
 
 void TicketItemView::OnEnabled() {
-  _balanceField->SetText(std::to_string(EconomyManager::PlayerCachedBalances().Tickets()));
+  const auto known = EconomyManager::PlayerCachedBalances().TryGetCurrencyDetails("TICKET");
+  if (known) _balanceField->SetText(std::to_string(known->balance));
   EconomyManager::TicketsDataRefreshed().Subscribe(WhileEnabled(), std::bind_front(&TicketItemView::Show, this));
   AskForTicketStatus();
 }

@@ -16,6 +16,7 @@ MatchAvatarBase {
 
     // Tucked under the picture.
     Pill {
+        objectName: "NamePill"
         x: avatar.onLeft ? 110 : avatar.width - 110 - width
         y: avatar.onLeft ? avatar.height - height : 0
         width: name.width + 116; height: 68

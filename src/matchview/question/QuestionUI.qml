@@ -75,6 +75,8 @@ QuestionUIBase {
         }
 
         Panel { id: body; y: 200; width: parent.width; height: 660; radius: 60 }
+        // All that belongs to the question, from the tabs above it down to its panel's edge, for a coach mark to light.
+        Node { objectName: "Question_Area"; y: strip.y; width: parent.width; height: body.y + body.height - y }
 
         // It rises inside the panel, as a watermark in the corner.
         Item {

@@ -1,6 +1,8 @@
 // What each coach mark points at and waits for. TutorialSequences.cpp brings it on and takes it off.
 #include "matchview/tutorial/TutorialMatchView.h"
 
+#include "platform/scene/NodeExtensions.h"
+
 namespace marma {
 namespace {
 
@@ -9,7 +11,8 @@ constexpr Vec2 kCardHole{3, 3};
 constexpr Vec2 kBandHole{10, 1};
 constexpr Vec2 kHandHole{6, 5};
 constexpr Vec2 kSlotHole{1.2f, 1.8f};
-constexpr Vec2 kQuestionHole{4.6f, 2.3f};
+/// Large enough that the soft rim of the hole falls outside the question, its tabs and its clock, on the dark sheet.
+constexpr Vec2 kQuestionHole{5.15f, 4.25f};
 constexpr Vec2 kScoreBoardHole{5, 3};
 
 using Self = TutorialMatchView;
@@ -158,7 +161,7 @@ Task<> TutorialMatchView::PointAtAnswer() {
   co_await PauseOnceRunning(question.Timer());
 
   const Button& answer = question.GetCorrectAnswerButton();
-  Highlight(question.QuestionText(), kQuestionHole);
+  Highlight(ExtensionMethods::FindDeepChild(question, "Question_Area", true), kQuestionHole);
   _masks.push_back(&Overlay().HighlightElement(answer));
   const Sequence mark = StartSequence(eTutorial::QuestionAnswer, /*continueButton=*/false);
   // Beside the words, so as not to cover them.

@@ -24,7 +24,7 @@ class CustomCreate : public CustomScreen {
  private:
   void OnCreated() override;
   void ResetElement() override;
-  void MatchmakingOnMatchStartingOnServer() override { ShowStatus(_startingMessage, kGreen); }
+  void MatchmakingOnMatchStartingOnServer() override { ShowStatus(_startingMessage, Good()); }
 
   Task<> CreateCustom();
   void ShowButtons(bool hasCode);

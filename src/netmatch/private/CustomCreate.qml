@@ -19,6 +19,8 @@ CustomCreateBase {
     shareCodeButton: share
     createButton: create
     buttonShade: shade
+    goodColor: Theme.good
+    badColor: Theme.bad
     deckButton: deck
 
     Backdrop {}

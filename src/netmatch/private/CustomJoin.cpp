@@ -25,12 +25,12 @@ Task<> CustomJoin::JoinCustom() {
 
   _isBusy = true;
   SetWaiting(true);
-  ShowStatus(_joiningMessage, kGreen);
+  ShowStatus(_joiningMessage, Good());
   try {
     const bool joined = co_await ScreenManager::LoadAsync(MatchMaking().JoinCustomMatch(code, *deckIndex));
     if (joined) co_return co_await Ticket().AnimateTicket();
     SetWaiting(false);
-    ShowStatus(_invalidCodeMessage, kRed);
+    ShowStatus(_invalidCodeMessage, Bad());
   } catch (const std::exception& error) {
     Log::Error("[CustomJoin] {0}", error.what());
   }

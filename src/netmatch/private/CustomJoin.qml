@@ -16,6 +16,8 @@ CustomJoinBase {
     ticketAnimator: ticket
     joinButton: join
     buttonShade: shade
+    goodColor: Theme.good
+    badColor: Theme.bad
 
     Backdrop {}
 
@@ -47,9 +49,6 @@ CustomJoinBase {
                 placeholder: "الكود"
             }
 
-
-            // Red needs more than the panel's navy behind it.
-            Rectangle { visible: clientStatus.text !== ""; anchors.fill: clientStatus; anchors.margins: -8; radius: 30; color: "black" }
             Label { id: clientStatus; objectName: "ClientStatus"; x: 70; y: 590; width: parent.width - 2 * x; size: 52 }
             WaitingBalls { id: balls; objectName: "Waiting"; anchors.horizontalCenter: parent.horizontalCenter; y: 680 }
         }

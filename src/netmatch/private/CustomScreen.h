@@ -19,6 +19,9 @@ class CustomScreen : public UISubScreen {
   PART(Node, loading)
   /// Black, laid over the screen's main button to dim it.
   PART(Node, buttonShade)
+  /// The status line's green and red: the theme's, which read on the panel as pure green and red do not.
+  SETTING(QColor, goodColor)
+  SETTING(QColor, badColor)
 
  public:
   Task<> Close(NavigationArgs args) override;
@@ -26,8 +29,8 @@ class CustomScreen : public UISubScreen {
 
  protected:
   static constexpr Color kWhite{1, 1, 1, 1};
-  static constexpr Color kGreen{0, 1, 0, 1};
-  static constexpr Color kRed{1, 0, 0, 1};
+  Color Good() const { return FromQt(_goodColor); }
+  Color Bad() const { return FromQt(_badColor); }
 
   void OnEnabled() override;
   virtual void ResetElement();

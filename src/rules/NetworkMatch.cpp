@@ -240,6 +240,7 @@ void NetworkMatch::CheckForContinuousCardsAndAddToQueue() {
   for (const int player : kPlayers) {
     if (MasterManagerSO::GetCardProperField(GetPlayer(player).field[kPlayedSlot]) == kContinuousSlot) {
       Table().MoveCardToProperField(player, kPlayedSlot, kContinuousSlot);
+      GetPlayer(player).continuousSince = _state.currentTurnIndex - 1;
     }
   }
   for (const int player : kPlayers) AddPlayerCardEffectToQueue(player, kContinuousSlot);

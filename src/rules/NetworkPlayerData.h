@@ -18,6 +18,7 @@ struct NetworkPlayerData {
   CardClassList hand;
   std::array<int, 3> field{kNone, kNone, kNone};
   CardClassList graveyard;
+  int continuousSince = kNone;  ///< The turn in which the card in the continuous slot was played.
 
   /// Draws as many of `count` cards as the deck has.
   AddCardsToHandRequest DrawCards(int count);

@@ -250,20 +250,34 @@ TEST_F(CardEffects, A7TurnsTheQuestionOnARollOfFiftyOrLess) {
 }
 
 TEST_F(CardEffects, K10GrowsEveryTurnAndOutlastsARedCard) {
-  TestMatch match;
-  match.Deal(0, "K10 A1 K5 A1 K9 K10", "", "K1 K1 K1 K1 K1");
-  match.Deal(1, "T5");
-  std::ranges::copy(Cards("K10 A1 K5 A1 K9 K10"), std::back_inserter(match.player[0].plays));
-  match.player[1].plays = {kNone, CardId(Effect::T5)};
+  // A second K10 in the sixth turn counts as a Knowledge card for the first. It takes the first one's place, and
+  // starts a count of its own, only if it is not sent off.
+  struct Case {
+    std::string_view name;
+    std::vector<int> otherPlays;
+    std::vector<int> delays;
+  };
+  const int t5 = CardId(Effect::T5);
+  for (const Case& test : std::initializer_list<Case>{
+           {"second K10 stays", {kNone, t5}, {0, 1, 3, 4, 2, 8, 1}},
+           {"second K10 sent off", {kNone, t5, kNone, kNone, kNone, t5}, {0, 1, 3, 4, 2, 8, 9}},
+       }) {
+    SCOPED_TRACE(test.name);
+    TestMatch match;
+    match.Deal(0, "K10 A1 K5 A1 K9 K10", "", "K1 K1 K1 K1 K1");
+    match.Deal(1, "T5 T5 A1");
+    std::ranges::copy(Cards("K10 A1 K5 A1 K9 K10"), std::back_inserter(match.player[0].plays));
+    match.player[1].plays.assign(test.otherPlays.begin(), test.otherPlays.end());
 
-  std::vector<int> delays;
-  for (int turn = 0; turn < 7; ++turn) {
-    match.PlayTurn();
-    delays.push_back(match.player[1].lastQuestion.timePenalty);
+    std::vector<int> delays;
+    for (int turn = 0; turn < 7; ++turn) {
+      match.PlayTurn();
+      delays.push_back(match.player[1].lastQuestion.timePenalty);
+    }
+    // K9 sets the delay outright.
+    EXPECT_EQ(delays, test.delays);
+    EXPECT_EQ(match.cards.GetPlayer(0).graveyard.GetCardCount(CardId(Effect::K10)), 1);
   }
-  // K9 sets the delay outright, and a second K10 starts the count again.
-  EXPECT_THAT(delays, ElementsAre(0, 1, 3, 4, 2, 0, 1));
-  EXPECT_EQ(match.cards.GetPlayer(0).graveyard.GetCardCount(CardId(Effect::K10)), 1);
 }
 
 TEST_F(CardEffects, AHandShowsWhichConditionsHold) {

@@ -1,5 +1,7 @@
 // Knowledge cards shape the turn's question. They all resolve at the same priority, so in the order they were played.
 
+#include <algorithm>
+
 #include "foundation/MasterManagerSO.h"
 #include "platform/core/Log.h"
 #include "rules/effects/EffectSet.h"
@@ -125,13 +127,17 @@ struct EffectK10 final : AfterKnowledgeCards<5> {
     co_return true;
   }
 
-  // The card is itself queued again each turn, which is what counts the turns.
+  // The card is itself queued again each turn, which is what counts the turns. The count runs from the copy that lies
+  // in the continuous slot: another K10 played later, whether it was sent off or is only now taking its place, is one
+  // more Knowledge card.
   static int KnowledgeSince(const EffectContext& match) {
+    const auto& turns = match.state.turnStates;
+    const auto played = static_cast<std::size_t>(std::max(match.Cards(match.owner).continuousSince, 0));
     int count = 0;
-    for (const TurnState& turn : match.state.turnStates) {
-      for (const EffectQueueItem& item : turn.effectsQueue) {
+    for (std::size_t turn = played; turn < turns.size(); ++turn) {
+      for (const EffectQueueItem& item : turns[turn].effectsQueue) {
         if (item.playerId != match.owner) continue;
-        if (item.cardId == match.item.cardId && item.field == kPlayedSlot) {
+        if (turn == played && item.cardId == match.item.cardId && item.field == kPlayedSlot) {
           count = 0;
         } else if (MasterManagerSO::GetCardClass(item.cardId) == CardClass::Knowledge) {
           ++count;

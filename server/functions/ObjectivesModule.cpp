@@ -85,13 +85,14 @@ ObjectiveContainer ClaimGift(const EconomyContent& economy, Call& call) {
   const auto objective = std::ranges::find_if(active, [&](const ActiveObjective& candidate) {
     return candidate.key.category == ToInt(named.categoryType) && candidate.key.slot == named.index;
   });
-  // The game shows the gift after any reply, so an empty hand has to be a failure.
+  // The game shows the gift after any reply, so an empty hand has to be a failure: also for a gift that another
+  // device, or an earlier try whose reply was lost, has taken.
   if (objective == active.end() || !objective->IsReached()) throw Refusal(409, "This objective has not been reached.");
+  if (objective->progress.claimed) throw Refusal(409, "This objective's gift has already been claimed.");
 
-  if (!std::exchange(objective->progress.claimed, true)) {
-    Account(economy, call).Grant({objective->definition.gift}, "objective");
-    progress::Save(call.db, call.playerId, objective->key, objective->progress);
-  }
+  objective->progress.claimed = true;
+  Account(economy, call).Grant({objective->definition.gift}, "objective");
+  progress::Save(call.db, call.playerId, objective->key, objective->progress);
   return ToContainer(active);
 }
 

@@ -3,6 +3,7 @@
 #include "economy/rewards/ObjectivesView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
+#include "server/store/Progress.h"
 #include "tests/journeys/Regular.h"
 
 namespace marma::testing {
@@ -120,6 +121,27 @@ TEST_F(Objectives, AClaimThatBringsANewSetHidesSurplusCardsAndReportsWhatWasClai
   TakePopup();
   EXPECT_THAT(Get("DailyPage").FindAll<ObjectiveCardView>(Node::Search::ActiveOnly), SizeIs(2));
   EXPECT_THAT(Reported("Objective_Claimed", "objectiveId"), ElementsAre(AnalyticsValue("Win_3_conse")));
+}
+
+TEST_F(Objectives, AGiftTakenOnAnotherPhoneIsRefusedAndShowsNoPrize) {
+  StartAtHome();
+  const ObjectiveSet day = Await(CloudCodeManager::GetActiveObjectives()).dailyObjectives;
+  Objective reached = day.objectives.front();
+  server.Transact([&](server::Transaction& db) {
+    server::progress::Save(db, PlayerId(), {.slot = reached.index, .periodStart = day.date},
+                           {.value = reached.targetValue, .advancedAt = server.Now()});
+  });
+  player.Tap("ObjectivesButton");
+  player.Aim("DailyPage/ClaimButton");
+
+  reached.status = ObjectiveStatus::Claimable;
+  Await(CloudCodeManager::ClaimObjectiveGift(reached));
+  ExpectError("already been claimed");
+  player.Tap("DailyPage/ClaimButton");
+  EXPECT_THAT(TakePopup(), HasSubstr("حصلت حاجة مش متوقعة"));
+  WaitForHome();
+  EXPECT_FALSE(player.Sees("PopupButton0"));
+  EXPECT_THAT(Reported("Objective_Claimed", "objectiveId"), IsEmpty());
 }
 
 TEST_F(Season, ShowsTheStandingsAndPaysItsPrizeOnce) {

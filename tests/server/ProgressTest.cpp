@@ -135,8 +135,8 @@ TEST_F(ProgressTest, ObjectivesMoveOnlyBySettlementsAndPayTheirOwnGiftOnce) {
   EXPECT_THAT(progress(), ElementsAre(3, 10, 2));
 
   const auto change = Change(ali, [&] {
-    Claim(forged);
     const auto [daily, weekly] = Claim(forged).body.As<ObjectiveContainer>();
+    EXPECT_EQ(Claim(forged).status, 409) << "a gift already taken is refused, not answered as if it were given";
     EXPECT_EQ(daily.objectives.at(2).status, ObjectiveStatus::Claimed);
     EXPECT_EQ(daily.objectives.at(0).status, ObjectiveStatus::Claimable);
     EXPECT_THAT(weekly.objectives, AllOf(SizeIs(3), Contains(Field(&Objective::currentValue, Gt(0)))));

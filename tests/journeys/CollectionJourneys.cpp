@@ -158,6 +158,19 @@ TEST_F(CollectionJourney, ARevealLeftHalfwayOrSkippedEarlySpoilsNothing) {
   for (const CardPackInteractable* card : PackCards()) EXPECT_TRUE(card->IsActive() && card->IsFlipped());
 }
 
+TEST_F(CollectionJourney, ARevealThatFailsCanStillBeSkippedAndLeft) {
+  me.OpenTab("Packs");
+  // A server with newer content than the game's catalogue.
+  const PackContents contents{{"CARD_ACTION__A1", "CARD_ACTION__K2"}, {"BALL__FROM_A_NEWER_SEASON"}};
+  server.ReplyNext("OpenPack", {200, ToJson(CloudResponse<PackContents>::Success(contents))});
+  ExpectError("The key is not in the dictionary.");
+  OpenPack("PACK__BRONZE");
+  player.Tap("PackOpeningScreen/SkipButton");
+  player.Tap("PackOpeningScreen/ContinueButton");
+  player.WaitUntilGone("PackOpeningScreen");
+  EXPECT_TRUE(player.Sees("PACK__BRONZE"));
+}
+
 TEST_F(CollectionJourney, TenBlueprintsAreCraftedIntoACard) {
   me.Grant("BLUEPRINT__T2", 9);
   me.Grant("BLUEPRINT__K2");

@@ -80,7 +80,14 @@ void PackOpeningAnimation::OnEnabled() {
 
 Task<> PackOpeningAnimation::OpenPack(std::vector<std::string> actionIds, std::vector<std::string> cosmeticIds) {
   _pack->SetActive(true);
-  PrepareCards(actionIds, cosmeticIds);
+  try {
+    PrepareCards(actionIds, cosmeticIds);
+  } catch (...) {
+    // The screen keeps its skip button, and that still has to lead on to the continue button.
+    _hasFailed = true;
+    if (_isSkipped) SkipAnimation();
+    throw;
+  }
 
   _packOpeningSequence = Sequence(*this).OnComplete([this] { AllowFlips(); });
   for (int pulse = 0; pulse < _pulsationCount; ++pulse) AppendPulse();
@@ -154,6 +161,10 @@ void PackOpeningAnimation::AllowFlips() {
 
 void PackOpeningAnimation::SkipAnimation() {
   _isSkipped = true;
+  if (_hasFailed) {
+    AnimationFinished.Raise();
+    return;
+  }
   if (!_packOpeningSequence.IsAlive()) return;
   if (!_packOpeningSequence.IsComplete()) _packOpeningSequence.Complete();
   for (CardPackInteractable* card : _cardPackInteractables) card->Turn(0s);
@@ -165,7 +176,7 @@ void PackOpeningAnimation::OnCardFlipped() {
 
 void PackOpeningAnimation::ResetSequence() {
   std::exchange(_packOpeningSequence, {}).Kill();
-  _isSkipped = false;
+  _isSkipped = _hasFailed = false;
   _flippedCardCount = 0;
   _cardPackInteractables.clear();
   for (CardPackInteractable* card : FindAll<CardPackInteractable>()) card->Reset();

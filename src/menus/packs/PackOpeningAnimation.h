@@ -67,7 +67,7 @@ class PackOpeningAnimation : public WorldNode {
   using WorldNode::WorldNode;
 
   Task<> OpenPack(std::vector<std::string> actionIds, std::vector<std::string> cosmeticIds);
-  /// If there is no reveal yet, it skips the one that comes.
+  /// If there is no reveal yet, it skips the one that comes. After a reveal that failed, it ends it as it stands.
   void SkipAnimation();
   void ResetSequence();
 
@@ -88,6 +88,8 @@ class PackOpeningAnimation : public WorldNode {
   Sequence _packOpeningSequence;
   std::size_t _flippedCardCount = 0;
   bool _isSkipped = false;
+  /// The cards could not all be shown, and nothing plays.
+  bool _hasFailed = false;
 };
 
 }  // namespace marma

@@ -42,7 +42,7 @@ struct MatchState {
   std::vector<TurnState> turnStates;
   std::vector<ScoreEffect> scoreEffects;  ///< Pending for this turn.
   PerPlayer<int> cumulativeScore{};
-  std::vector<std::string> lastQuestionsIds;
+  SharedList<std::string> lastQuestionsIds;  ///< Each turn's question request names this very list.
   std::string matchConfigKey;
 
   // Both add a state when there is none for that turn yet, so keep no reference to one across a card's effect.

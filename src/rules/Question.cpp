@@ -40,13 +40,13 @@ void DBQuestionSerialization::DebugLog() const {
   Log::Debug("{0} {1} ({2})", question, fmt::join(shown, " / "), difficulty);
 }
 
-void QuestionRequest::SetRandomQuestion(std::vector<std::string> excludedIds) {
+void QuestionRequest::SetRandomQuestion(SharedList<std::string> excludedIds) {
   search.clear();
   difficulty = kAnyDifficulty;
   lastQuestions = std::move(excludedIds);
 }
 
-void QuestionRequest::SetTags(std::vector<int> picked, std::vector<std::string> excludedIds, eChoiceType type) {
+void QuestionRequest::SetTags(std::vector<int> picked, SharedList<std::string> excludedIds, eChoiceType type) {
   choiceTags[type] = std::move(picked);
   lastQuestions = std::move(excludedIds);
 }
@@ -70,7 +70,7 @@ RawQuestionRequest QuestionRequest::CreateRawRequest(const QuestionConfig& confi
   if (!excludesOwnTags) Append(tags, config.tags);
   Append(tags, picked);
   if (excludesOwnTags && config.addTagToExcludedChoices) Append(tags, config.tags);
-  return {tags, lastQuestions, version};
+  return {tags, lastQuestions.Items(), version};
 }
 
 Json QuestionRequest::GetSearchByItem() const {

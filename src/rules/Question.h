@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/SharedList.h"
 #include "rules/Choices.h"
 
 namespace marma {
@@ -70,7 +71,8 @@ struct QuestionRequest {
   std::vector<int> tags;  ///< As last sent.
   std::string search;
   int difficulty = 0;
-  std::vector<std::string> lastQuestions;  ///< The ids not to ask again.
+  /// The ids not to ask again: once set, the match's own list, so that it goes on growing after this turn.
+  SharedList<std::string> lastQuestions;
   std::string version = "v2";
   /// The categories that cards picked this turn.
   std::map<eChoiceType, std::vector<int>> choiceTags{{eChoiceType::Difficulty, {}},
@@ -78,8 +80,8 @@ struct QuestionRequest {
                                                      {eChoiceType::Teams, {}},
                                                      {eChoiceType::Players, {}}};
 
-  void SetRandomQuestion(std::vector<std::string> excludedIds);
-  void SetTags(std::vector<int> picked, std::vector<std::string> excludedIds, eChoiceType type);
+  void SetRandomQuestion(SharedList<std::string> excludedIds);
+  void SetTags(std::vector<int> picked, SharedList<std::string> excludedIds, eChoiceType type);
   void SetSearch(std::string text) { search = std::move(text); }
   /// Throws unless the text is a number.
   void SetDifficulty(std::string_view text);

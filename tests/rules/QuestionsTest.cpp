@@ -43,6 +43,17 @@ TEST_F(Questions, TheBackupBankPrefersTheWantedDifficultyUntilItRunsOut) {
   EXPECT_THAT(request.lastQuestions, ElementsAre("asked", "hard", "easy"));
 }
 
+TEST_F(Questions, EveryTurnOfTheRecordNamesTheMatchsOwnListOfAskedQuestions) {
+  TestMatch match;
+  for (int turn = 0; turn < 3; ++turn) match.PlayTurn();
+  // Each source was asked to leave out the questions before its turn, and the list grew on after it.
+  EXPECT_THAT(match.state.lastQuestionsIds, ElementsAre("q0", "q1", "q2"));
+  const Json record(match.state);
+  for (const Json& turn : record["TurnStates"].AsArray()) {
+    EXPECT_EQ(turn["QuestionRequest"]["last_questions"], record["LastQuestionsIds"]);
+  }
+}
+
 TEST_F(Questions, FillingTheBankKeepsWhatCameBeforeAFailure) {
   BackupQuestionsSo bank;
   bank.questions = {Question("old")};

@@ -111,7 +111,7 @@ void PlayMatch(TestMatch& match, PerPlayer<bool> cheats) {
     match.PlayTurn([&] { CheckCards(match, brought); });
     CheckTurn(match, turn, scoreBefore);
   }
-  const std::vector<std::string>& asked = match.state.lastQuestionsIds;
+  const auto& asked = match.state.lastQuestionsIds;
   Invariant(std::set(asked.begin(), asked.end()).size() == kTurns, "a question was repeated or missing");
 }
 

@@ -69,7 +69,7 @@ TEST(Questions, APlayerMeetsNoQuestionTwiceInTwentyMatches) {
 
   std::multiset<std::string> given;
   for (int match = 0; match < 20; ++match) {
-    std::vector<std::string> asked;
+    SharedList<std::string> asked;
     for (int turn = 0; turn < 7; ++turn) {
       QuestionRequest request;
       request.SetRandomQuestion(asked);

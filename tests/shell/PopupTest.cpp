@@ -65,7 +65,7 @@ TEST_F(Popups, SurplusActionsAreDroppedAndAnOwnerTakesItsActionWithIt) {
   PopupHandle request;
   popups.EnqueueRequest(ePopupDetail::DiscardChanges, request,
                         {WhileAlive(screen, Note("save")), Note("discard"), Note("surplus")});
-  EXPECT_TRUE(WasLogged("expects 2 actions but received 3 actions"));
+  EXPECT_TRUE(WasLogged("PopupRequest Warning of PopupDetail DiscardChanges expects 2 actions but received 3 actions"));
   EXPECT_FALSE(player.Sees("PopupButton0"));
   player.Tap("PopupButton2");
 

@@ -43,7 +43,7 @@ PopupHandle PopupManager::EnqueueRequest(ePopupDetail popupDetail, std::vector<P
 void PopupManager::EnqueueRequest(ePopupDetail popupDetail, PopupHandle& request, std::vector<PopupAction> actions) {
   if (!request) request = GetNewPopupRequest(popupDetail);
   if (!request) throw std::out_of_range(fmt::format("There is no popup template {0}", popupDetail));
-  request->PopulateActions(std::move(actions));
+  request->PopulateActions(popupDetail, std::move(actions));
   EnqueueRequest(request);
 }
 

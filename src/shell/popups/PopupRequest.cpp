@@ -44,9 +44,9 @@ void PopupButtonAction::Fields(JsonFields& field) {
   field("enabled", enabled);
 }
 
-void PopupRequest::PopulateActions(std::vector<PopupAction> actions) {
+void PopupRequest::PopulateActions(ePopupDetail popupDetail, std::vector<PopupAction> actions) {
   if (actions.size() != popupButtonActions.size()) {
-    Log::Warning("PopupRequest {0} of PopupDetail {1} expects {2} actions but received {3} actions", title, title,
+    Log::Warning("PopupRequest {0} of PopupDetail {1} expects {2} actions but received {3} actions", title, popupDetail,
                  popupButtonActions.size(), actions.size());
   }
   for (std::size_t i = 0; i < std::min(actions.size(), popupButtonActions.size()); ++i) {

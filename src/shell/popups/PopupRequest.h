@@ -94,8 +94,8 @@ struct PopupRequest {
 
   /// A request that shares nothing with this one.
   PopupHandle Clone() const { return std::make_shared<PopupRequest>(*this); }
-  /// Binds each action to the button in the same position.
-  void PopulateActions(std::vector<PopupAction> actions);
+  /// Binds each action to the button in the same position. The kind names the popup in a warning.
+  void PopulateActions(ePopupDetail popupDetail, std::vector<PopupAction> actions);
 
   void Fields(JsonFields& field);
 };

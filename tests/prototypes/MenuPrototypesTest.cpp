@@ -1,4 +1,5 @@
 #include "economy/prototypes/CurrentRewardPanel.h"
+#include "economy/prototypes/PopupTester.h"
 #include "menus/prototypes/cardsets/GameManager.h"
 #include "menus/prototypes/screens/MatchUIScreen.h"
 #include "menus/prototypes/screens/TreeScreens.h"
@@ -10,6 +11,7 @@
 #include "shell/prototypes/SceneLoader.h"
 #include "tests/support/TestDevice.h"
 #include "tests/support/scene/SceneTest.h"
+#include "tests/support/server/TestServer.h"
 
 namespace marma::testing {
 namespace {
@@ -248,6 +250,22 @@ TEST_F(MenuWidgets, TheOldRewardPreviewShowsWhatItIsToldUntilItIsClosed) {
 
   player.Tap("CloseButton");
   EXPECT_FALSE(player.Sees("RankText"));
+}
+
+TEST_F(MenuWidgets, ThePopupTesterShowsTheFirstElevenKindsAndTakesThemBack) {
+  TestServer server;
+  server.InstallSignedInServices();
+  PopupTester tester;
+  tester.Show(ePopupDetail::SoonMessage);
+  player.Aim("PopupButton0");
+  tester.Withdraw();
+  EXPECT_FALSE(player.Sees("PopupButton0"));
+
+  tester.Show(ePopupDetail::WinReward);
+  player.Tap("PopupButton0");
+  player.WaitUntil([&] { return server.CountRequests("balances") > 0; }, "the balances to be asked for");
+  EXPECT_THROW(tester.Show(ePopupDetail::UnexpectedError), std::out_of_range);
+  EXPECT_FALSE(player.Sees("PopupButton0"));
 }
 
 TEST_F(MenuWidgets, TheTreesMatchScreenCarriesItsQuestionPanelInAndOut) {

@@ -30,6 +30,11 @@ Task<> MatchWorldView::CreateDeckHandlerHandler(int playerId, std::vector<int> d
 
 Task<> MatchWorldView::DrawCardHandler(int playerId, AddCardsToHandRequest request) {
   PlayerWorldViewRefs& board = GetPlayerRefs(playerId);
+  const bool isOwn = IsMainPlayer(playerId);
+  if (isOwn) ++_ownDrawsRunning;
+  const ScopeExit ended([this, isOwn] {
+    if (isOwn) --_ownDrawsRunning;
+  });
   for (std::size_t i = 0; i < request.cardsToAdd.size(); ++i) {
     const int cardId = request.cardsToAdd[i];
     co_await Animations().DrawCard(board.DrawCard(cardId, IsMainPlayer(playerId)), board, IsMainPlayer(playerId));

@@ -25,6 +25,8 @@ class MatchWorldView : public Node, public IMatchViewBehaviour {
   static inline Event<> MatchStarted;
 
   using Node::Node;
+  // The steps that it runs count their draws on its members until they end.
+  ~MatchWorldView() override { End(); }
 
   WorldViewRefs& WorldRefs() const { return *_worldRefs; }
   /// An index above the last gives the last board.
@@ -121,6 +123,8 @@ class MatchWorldView : public Node, public IMatchViewBehaviour {
   /// The card that the local player last dropped on the field.
   Weak<GameActionCardBehaviour> _selectedCard;
   int _selectedCardId = kNone;
+  /// The draws that the own board is showing. On the host they run beside the steps after them.
+  int _ownDrawsRunning = 0;
   Completion<> _fieldCleared;
 };
 

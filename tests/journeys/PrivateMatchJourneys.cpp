@@ -45,6 +45,7 @@ TEST_F(Journey, TwoFriendsPlayEachOtherExchangeEmotesAndReadMirroredResults) {
   EXPECT_EQ(guest.Tells("emote sent"), answer);
   EXPECT_NE(greeting, answer);
 
+  const PickWatch picks;
   const ResultSheet mine = PlayToTheResult(player, /*knowledge=*/1);
   const auto theirs = guest.Tells<ResultSheet>("result");
   SCOPED_TRACE(ToJson(mine) + " against " + ToJson(theirs));
@@ -54,6 +55,12 @@ TEST_F(Journey, TwoFriendsPlayEachOtherExchangeEmotesAndReadMirroredResults) {
   EXPECT_TRUE(mine.own == theirs.opponent && mine.opponent == theirs.own);
   EXPECT_THAT(mine.own, FieldsAre(kPlayerName, _, SizeIs(7)));
   EXPECT_THAT(theirs.own, FieldsAre(Friend::kName, _, SizeIs(7)));
+
+  // Each side's picks keep nearly all their time for when they can be seen.
+  EXPECT_GT(picks.Picks(), 0);
+  EXPECT_GT(guest.Tells<int>("picks"), 0);
+  EXPECT_GE(picks.LeastLeft(), 13s);
+  EXPECT_GE(guest.Tells<double>("least left of a pick"), 13);
 
   // One leaves while the other still reads the result, and that is no walkover.
   guest.Tells<bool>("home");

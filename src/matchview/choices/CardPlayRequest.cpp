@@ -21,6 +21,8 @@ void ReportCardPlayed(int cardId, int turn) {
 Task<int> MatchWorldView::AskForCard(int playerId, ChooseCardFromHandRequest request) {
   PlayerWorldViewRefs& board = GetPlayerRefs(playerId);
   ITimer& timer = board.ActionTimer();
+  // The host's own draw is shown beside this request, and a card that it burns is in the hand until it leaves.
+  if (IsMainPlayer(playerId)) co_await WaitUntil([this] { return _ownDrawsRunning == 0; });
   timer.SetTimer(kCardPlayTime, kCardPlayTimerId);
 
   int cardId = kNone;
@@ -54,6 +56,8 @@ Task<int> MatchWorldView::WaitMainPlayerInput(ChooseCardFromHandRequest request)
 }
 
 void MatchWorldView::HandlePlayerChoice(GameActionCardBehaviour& card) {
+  // A card on its way out of the hand may still be under the finger.
+  if (std::ranges::count(WorldRefs().MainPlayerRefs().HandCards(), &card) == 0) return;
   _selectedCard = &card;
   _selectedCardId = card.CardID();
 }

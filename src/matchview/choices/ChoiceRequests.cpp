@@ -35,12 +35,17 @@ Task<int> MatchWorldView::AskForPick(int playerId, ChoiceParameters offer, eMatc
   ChoicesHandler& panel = WorldRefs().ChoicesHandler();
   ITimer& timer = board.ActionTimer();
   timer.SetTimer(kChoiceTime, timerId);
+  // The countdown shows all its time, and starts only once the options are in front of the player.
+  timer.PauseTimer();
   ChoicePhase();
 
   int picked = kNone;
   const Task<int> press = panel.ShowChoices(offer, isCard, board.CardBackSprite(), origin, reason);
+  const int fallback = offer.isMainPlayer ? ExtensionMethods::GetRandomItem(offer.choices) : kNone;
+  co_await WaitUntil([&panel] { return panel.AreOpen(); });
+  timer.ResumeTimer();
   if (offer.isMainPlayer) {
-    const Task<int> timeOut = timer.AwaitTimer(ExtensionMethods::GetRandomItem(offer.choices));
+    const Task<int> timeOut = timer.AwaitTimer(fallback);
     co_await WhenAny(press, timeOut);
     picked = press.IsDone() ? press.Result() : timeOut.Result();
   } else {

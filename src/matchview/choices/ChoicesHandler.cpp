@@ -30,11 +30,13 @@ Task<int> ChoicesHandler::ShowChoices(ChoiceParameters choiceParams, bool isCard
 
   ChoicesReveal.Raise();
   co_await presenter.OpenChoices();
+  _areOpen = true;
   if (!choiceParams.isMainPlayer) co_return kNone;
   co_return co_await presenter.AwaitChoice();
 }
 
 Task<> ChoicesHandler::CloseChoices() {
+  _areOpen = false;
   co_await _activeController->CloseChoices();
   _choicesParent->SetActive(false);
 }

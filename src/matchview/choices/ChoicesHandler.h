@@ -31,6 +31,8 @@ class ChoicesHandler : public WorldNode {
   Task<int> ShowChoices(ChoiceParameters choiceParams, bool isCard, Picture cardBackSprite, eMatchItems choiceOrigin,
                         eChooseCardReason reason);
   Task<> CloseChoices();
+  /// From the moment the options have grown in until they start to leave.
+  bool AreOpen() const { return _areOpen; }
   /// A new board card that starts where the last picked option was.
   GameActionCardBehaviour& CopyCard(int id);
 
@@ -42,6 +44,7 @@ class ChoicesHandler : public WorldNode {
 
   IChoicesController* _activeController = nullptr;
   Node* _choiceTranform = nullptr;
+  bool _areOpen = false;
 };
 
 }  // namespace marma

@@ -51,7 +51,12 @@ Task<> MatchWorldView::ShowAnswer(int playerId, int answer, float answerTime) {
   QuestionUI& panel = WorldRefs().QuestionUI();
   bool hasLost = IsMainPlayer(playerId) && answer != kCorrectAnswer;
   if (!IsMainPlayer(playerId) && answer == kCorrectAnswer && panel.SelectedAnswer() == QuestionUI::kWaiting) {
-    hasLost = co_await panel.ForceAnswerIfNotChanged(kNone, std::max(Seconds(answerTime), QuestionTimerBuffer));
+    // The opponent may be right before this panel has even come in: the player's time counts from their answers.
+    const Seconds shownAt = co_await panel.AwaitAnswersShown();
+    if (panel.SelectedAnswer() == QuestionUI::kWaiting) {
+      const Seconds deadline = std::max(Seconds(answerTime), shownAt + QuestionTimerBuffer);
+      hasLost = co_await panel.ForceAnswerIfNotChanged(kNone, deadline);
+    }
   }
   if (hasLost) co_await panel.ChangeQuestionState(QuestionState::Wrong);
 }

@@ -42,6 +42,7 @@ bool QuestionUI::CanShow(const ShowQuestionRequest& request, const DBQuestionSer
 
 Task<InputResult> QuestionUI::ChangeQuestionAndShow(ShowQuestionRequest request, DBQuestionSerialization question) {
   _selectedAnswer = kWaiting;
+  _answersShownAt.reset();
   _timedOut = false;
   _answerTries = request.tries;
   _answerTexts = std::move(question.answer);
@@ -86,6 +87,11 @@ void QuestionUI::ShowAffectingCards(const std::vector<int>& cardIds) {
 
 Task<> QuestionUI::AwaitQuestionStartAnimationEnd() {
   while (!_timer->IsRunning()) co_await NextFrame();
+}
+
+Task<Seconds> QuestionUI::AwaitAnswersShown() {
+  while (!_answersShownAt && _selectedAnswer == kWaiting) co_await NextFrame();
+  co_return _answersShownAt.value_or(_timer->GetElapsedTime());
 }
 
 Task<int> QuestionUI::AwaitQuestionAnswer() {
@@ -142,7 +148,10 @@ Task<> QuestionUI::ShowQuestionAnimation(Seconds timePenalty) {
   AppendQuestionAndButtons(entrance, timePenalty);
   if (!isPenalised) entrance.AppendCallback(startClock);
 
-  entrance.AppendCallback([] { OnOpenAnswers.Raise(); });
+  entrance.AppendCallback([this] {
+    _answersShownAt = _timer->GetElapsedTime();
+    OnOpenAnswers.Raise();
+  });
   for (AnswerButton* button : _answerButtons) entrance.Join(button->FadeInAnswer(kQuestionAnswersAnimationTime));
   co_await entrance;
 }

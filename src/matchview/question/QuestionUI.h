@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ class QuestionUI : public Node {
   void SkipQuestion();
   /// Until the clock runs.
   Task<> AwaitQuestionStartAnimationEnd();
+  /// Until the answers come in with the clock running, or the player has a final answer. Gives the clock's time at
+  /// that moment: however late a question opens, that is where the player's own time begins.
+  Task<Seconds> AwaitAnswersShown();
   Task<int> AwaitQuestionAnswer();
   /// Gives `answer` for the player if they have not given one by the time the clock has counted `answerTime`.
   Task<bool> ForceAnswerIfNotChanged(int answer, Seconds answerTime);
@@ -93,6 +97,7 @@ class QuestionUI : public Node {
   std::vector<std::string> _answerTexts;
   int _answerTries = 0;
   int _selectedAnswer = kWaiting;
+  std::optional<Seconds> _answersShownAt;
   bool _timedOut = false;
   QuestionState _currentState = QuestionState::Empty;
 };

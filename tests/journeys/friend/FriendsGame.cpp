@@ -74,7 +74,10 @@ void JoinAndPlay(const std::string& code) {
 
   Report("emote seen", WatchTheOpponentsEmote(player));
   Report("emote sent", SendEmote(player, "Emote2"));
+  const PickWatch picks;
   Report("result", PlayToTheResult(player, /*knowledge=*/0.3f));
+  Report("picks", picks.Picks());
+  Report("least left of a pick", picks.LeastLeft().count());
 
   player.Tap("MatchResultScreen/ContinueButton");
   player.Aim("PlayButton");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "matchview/MatchWorldView.h"
+#include "matchview/choices/ChoiceInteractable.h"
+#include "matchview/choices/ChoicesHandler.h"
 #include "platform/scene/Stage.h"
 #include "tests/support/match/MatchDriver.h"
 
@@ -31,6 +33,49 @@ struct ResultSheet {
     field("own", own);
     field("opponent", opponent);
   }
+};
+
+/// Watches, on the frame clock, how much of its countdown each of the own player's picks still has once its options
+/// have grown in and hold still in front of the player.
+class PickWatch {
+ public:
+  static constexpr Seconds kPickTime = 15s;
+
+  PickWatch() {
+    Runtime::Current().Cleanup.Subscribe(_lifetime, [this] { Look(); });
+  }
+
+  int Picks() const { return _picks; }
+  /// Over all the picks seen.
+  Seconds LeastLeft() const { return _leastLeft; }
+
+ private:
+  void Look() {
+    auto* view = FindNode<MatchWorldView>({}, Node::Search::ActiveOnly);
+    const auto options = view ? view->WorldRefs().ChoicesHandler().FindAll<ChoiceInteractable>(Node::Search::ActiveOnly)
+                              : std::vector<ChoiceInteractable*>{};
+    if (options.empty()) {
+      _lastScale = 0;
+      _isCounted = false;
+      return;
+    }
+    // The own player picks from the near side of the pitch.
+    const bool isOwn = view->WorldRefs().ChoicesHandler().Find<Node>("Text Canvas")->LocalPosition().y < 0;
+    const float scale = options.front()->LocalScale().x;
+    if (isOwn && !_isCounted && scale > 0 && scale == _lastScale) {
+      _isCounted = true;
+      ++_picks;
+      const Seconds left = kPickTime - view->WorldRefs().MainPlayerRefs().ActionTimer().GetElapsedTime();
+      _leastLeft = std::min(_leastLeft, left);
+    }
+    _lastScale = scale;
+  }
+
+  Lifetime _lifetime;
+  int _picks = 0;
+  Seconds _leastLeft = kPickTime;
+  float _lastScale = 0;
+  bool _isCounted = false;
 };
 
 /// Gives the picture of the emote that it has sent.

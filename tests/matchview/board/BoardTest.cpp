@@ -134,6 +134,40 @@ TEST_F(BoardTest, CardsThatFindTheHandFullAreBurntAndCounted) {
   player.WaitUntilGone("GraveyardDetails");
 }
 
+TEST_F(BoardTest, OnlyACardStillInTheHandIsPlayed) {
+  Deal(kOwn, {A1, K1, T1, T2, K2, K3});
+  const auto caughtOnItsWayOut = [&](GameActionCardBehaviour& card) {
+    player.Wait(500ms);
+    player.Press(Camera::Main()->WorldToScreen(card.Position()).XY());
+    player.MoveTo(Camera::Main()->WorldToScreen(own.FieldPosition()).XY(), 600ms);
+    player.Release();
+    player.Wait(300ms);
+    // A card that cannot be carried was only pressed, and shows what it does.
+    if (!refs.CardPanel().IsOpen()) return;
+    player.Tap("Closable BG");
+    player.WaitUntilGone("Closable BG");
+  };
+  const ChooseCardFromHandRequest request{{{CardId(A1), 1, CardPlayState::Playable}}, true};
+
+  // On the host its own draw runs beside the request that follows it, and the full hand burns both cards.
+  auto draw = view.DrawCardHandler(kOwn, {.cardsToDiscardCount = 2, .cardsToAdd = {CardId(A7), CardId(A8)}});
+  auto asked = view.ChooseCardFromHand(kOwn, request);
+  caughtOnItsWayOut(*own.HandCards().back());
+  Await(std::move(draw));
+  EXPECT_FALSE(asked.IsDone());
+  EXPECT_TRUE(RunUntil([&] { return own.ActionTimer().IsRunning(); }, 100ms));
+  Carry(*own.HandCards().front(), own.FieldPosition());
+  EXPECT_EQ(Await(std::move(asked), 3s), CardId(A1));
+
+  // A card that leaves the hand while it may be played is not played either.
+  asked = view.ChooseCardFromHand(kOwn, {{{CardId(K1), 1, CardPlayState::Playable}}, true});
+  GameActionCardBehaviour& leaving = *MatchWorldView::SearchCard(CardId(K1), own.HandCards());
+  auto discard = view.DiscardFromHandHandler(kOwn, {1, 1, 0}, {CardId(K1)});
+  caughtOnItsWayOut(leaving);
+  Await(std::move(discard));
+  EXPECT_FALSE(asked.IsDone());
+}
+
 TEST_F(BoardTest, CardsMoveBetweenDeckHandAndGraveyardOnBothSides) {
   for (const int side : kPlayers) {
     Await(view.RecoverCardHandler(side, {CardId(K4), CardId(T5)}));

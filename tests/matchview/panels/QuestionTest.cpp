@@ -77,6 +77,29 @@ TEST_F(QuestionTest, AnOpponentWhoIsRightLeavesTheirOwnTimeAndAtLeastTwoSeconds)
   EXPECT_EQ(Await(std::move(asked)).result, kCorrectAnswer);
 }
 
+TEST_F(QuestionTest, AnOpponentWhoIsRightWhileThePanelComesInLeavesTwoSecondsFromTheAnswers) {
+  // Penalised, the answers come in 3.5 s into the clock.
+  for (const auto& [penalty, mine] : {std::pair{0, 2.0}, {3, 5.5}}) {
+    SCOPED_TRACE(penalty);
+    auto request = Question();
+    request.timePenalty = penalty;
+    auto asked = view.ShowQuestionAndGetAnswer(kMe, request);
+    Await(view.AnswerQuestionHandler(kThem, kCorrectAnswer, 0.4f), 10s);
+    const InputResult answer = Await(std::move(asked));
+    EXPECT_EQ(answer.result, kNone);
+    EXPECT_NEAR(answer.resultTime, mine, 0.05);
+    Await(view.ShowQuestionResultHandler(kThem, false));
+  }
+
+  auto asked = view.ShowQuestionAndGetAnswer(kMe, Question());
+  auto race = view.AnswerQuestionHandler(kThem, kCorrectAnswer, 0.4f);
+  player.WaitUntil([&] { return panel.Timer().IsRunning(); }, "the clock");
+  player.Wait(1.5s);
+  player.Tap(&Answer(kCorrectAnswer));
+  Await(std::move(race));
+  EXPECT_EQ(Await(std::move(asked)).result, kCorrectAnswer);
+}
+
 TEST_F(QuestionTest, APenaltyRunsTheClockUnderACoverAndTheTimeOutKeepsAFinalAnswer) {
   auto request = Question(2);
   request.timer = 4;

@@ -80,7 +80,9 @@ Json Relay::Join(Call& call) const {
   if (id) call.db.Lock("allocation", *id);
   const auto allocation = id ? allocations::Find(call.db, *id, RealTime() - _idleLimit) : std::nullopt;
   if (!allocation) throw Refusal(404, RelayReason::JoinCodeNotFound, "There is no such join code.");
-  if (allocation->guestSeated) throw Refusal(409, RelayReason::NoSuitableRelay, "The game has its guest.");
+  // Until the guest takes the seat it stays theirs, to book again when a reply is lost, and nobody else's.
+  const bool isBooked = !allocation->guestKeyHash.empty() && allocation->guestId != call.playerId;
+  if (allocation->guestSeated || isBooked) throw Refusal(409, RelayReason::NoSuitableRelay, "The game has its guest.");
 
   const std::string key = RandomSecret();
   allocations::BookGuest(call.db, *id, call.playerId, Hash(key));

@@ -120,7 +120,7 @@ void Switchboard::Remove(PeerId device) {
     Tell(game.guest, RelayPacketKind::PeerLeft, game);
     Remove(game.guest);
   } else {
-    Record(id, [&](Transaction& db) { allocations::SetGuestSeated(db, id, false); });
+    Record(id, [&](Transaction& db) { allocations::FreeGuestSeat(db, id); });
     Tell(game.host, RelayPacketKind::PeerLeft, game);
   }
 }

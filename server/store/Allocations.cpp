@@ -3,13 +3,14 @@
 namespace marma::server::allocations {
 
 std::optional<Allocation> Find(Transaction& db, std::string_view id, Time heardSince) {
-  const auto row = db.One<std::string, std::string, std::uint16_t, std::string, std::string, std::string, bool>(
-      "SELECT join_code, relay_host, relay_port, host_id, host_key_hash, guest_key_hash, guest_seated"
-      " FROM allocations WHERE id = ? AND closed = 0 AND heard_at >= ?",
-      id, heardSince);
+  const auto row =
+      db.One<std::string, std::string, std::uint16_t, std::string, std::string, std::string, std::string, bool>(
+          "SELECT join_code, relay_host, relay_port, host_id, host_key_hash, COALESCE(guest_id, ''), guest_key_hash,"
+          " guest_seated FROM allocations WHERE id = ? AND closed = 0 AND heard_at >= ?",
+          id, heardSince);
   if (!row) return std::nullopt;
-  const auto& [joinCode, host, port, hostId, hostKeyHash, guestKeyHash, guestSeated] = *row;
-  return Allocation{std::string(id), joinCode, {host, port}, hostId, hostKeyHash, guestKeyHash, guestSeated};
+  const auto& [joinCode, host, port, hostId, hostKeyHash, guestId, guestKeyHash, guestSeated] = *row;
+  return Allocation{std::string(id), joinCode, {host, port}, hostId, hostKeyHash, guestId, guestKeyHash, guestSeated};
 }
 
 std::optional<std::string> IdOfCode(Transaction& db, std::string_view joinCode) {
@@ -31,6 +32,10 @@ void BookGuest(Transaction& db, std::string_view id, std::string_view playerId, 
 void SetGuestSeated(Transaction& db, std::string_view id, bool seated) {
   // A closed allocation keeps the seat as the host left it: that is the record of who left first.
   db.Execute("UPDATE allocations SET guest_seated = ? WHERE id = ? AND closed = 0", seated, id);
+}
+
+void FreeGuestSeat(Transaction& db, std::string_view id) {
+  db.Execute("UPDATE allocations SET guest_seated = 0, guest_key_hash = '' WHERE id = ? AND closed = 0", id);
 }
 
 void NoteHeard(Transaction& db, std::string_view id, Time now) {

@@ -12,6 +12,9 @@ struct Allocation {
   Endpoint relay;
   std::string hostId;
   std::string hostKeyHash;
+  /// Empty until a guest books the seat.
+  std::string guestId = {};
+  /// Empty while nobody holds the seat.
   std::string guestKeyHash = {};
   bool guestSeated = false;
 };
@@ -24,9 +27,11 @@ std::optional<Allocation> Find(Transaction& db, std::string_view id, Time heardS
 std::optional<std::string> IdOfCode(Transaction& db, std::string_view joinCode);
 
 void Insert(Transaction& db, const Allocation& allocation, Time now);
-/// Gives the guest's seat to that player; the key of whoever had it before is void.
+/// Gives the guest's seat to that player with a new key; the key it had before is void.
 void BookGuest(Transaction& db, std::string_view id, std::string_view playerId, std::string_view keyHash);
 void SetGuestSeated(Transaction& db, std::string_view id, bool seated);
+/// The guest has left: the seat may be booked again, and the old key no longer takes it.
+void FreeGuestSeat(Transaction& db, std::string_view id);
 void NoteHeard(Transaction& db, std::string_view id, Time now);
 /// The host is gone.
 void Close(Transaction& db, std::string_view id);

@@ -115,6 +115,28 @@ TEST_F(RelayTest, AdmitsNobodyElse) {
   EXPECT_THAT(game.host.events, IsEmpty());
 }
 
+TEST_F(RelayTest, KeepsTheGuestSeatForWhoeverBookedItUntilTheyLeave) {
+  const auto seat = Allocate(ali);
+  const Json code = JoinCode(ali, seat).body;
+  const auto lost = Join(mona, code).body.As<RelayAllocation>();
+  // Asking again, as after a reply that was lost, books anew; nobody else can.
+  const auto booked = Join(mona, code).body.As<RelayAllocation>();
+  EXPECT_EQ(Join(stranger, code).Code(), ToInt(RelayReason::NoSuitableRelay));
+  EXPECT_EQ(Next(Connect(lost)).kind, TransportFailure);
+
+  Device& guest = Connect(booked);
+  Device& host = Connect(seat);
+  EXPECT_EQ(Next(guest).kind, TransportEventKind::Connect);
+  EXPECT_EQ(Next(host).kind, TransportEventKind::Connect);
+
+  // Once the guest has gone, the seat is free, and the old key no longer takes it.
+  guest.transport.Close();
+  EXPECT_EQ(Next(host).kind, Disconnect);
+  EXPECT_EQ(Next(Connect(booked)).kind, TransportFailure);
+  Connect(Join(stranger, code).body.As<RelayAllocation>());
+  EXPECT_EQ(Next(host).kind, TransportEventKind::Connect);
+}
+
 TEST_F(RelayTest, KnowsThatTheHostHasLeftBeforeTheGuestDoes) {
   Game game = Pair();
   EXPECT_FALSE(HostHasLeft());

@@ -418,7 +418,8 @@ class Bench {
   }
 
   TestDatabase _place;
-  ServerProcess _process{{"--database", _place.Location(), "--rate-limit", "0"}};
+  // All of the load's devices are at this machine's one address.
+  ServerProcess _process{{"--database", _place.Location(), "--rate-limit", "0", "--relay-per-address", "0"}};
   server::Database _database{_place.Location()};
   std::optional<SqliteFile> _sqlite = IsPostgres() ? std::nullopt : std::make_optional<SqliteFile>(_place.Location());
   std::vector<SignInReply> _players{kPlayers};

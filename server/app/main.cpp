@@ -42,6 +42,9 @@ void Describe(CLI::App& app, CommandLine& line) {
       ->check(isReachable);
   app.add_option("--relay-threads", line.backend.relay.switchboards, "Threads that relay matches, each on its own port")
       ->check(CLI::Range(1, 64));
+  app.add_option("--relay-per-address", line.backend.relay.devicesPerAddress,
+                 "Devices of one IP address at each relay port; 0 for no limit")
+      ->check(CLI::Range(0, 4095));
   app.add_option("--content", line.backend.content, "The content folder")->check(CLI::ExistingDirectory);
   app.add_flag("--sandbox", line.backend.sandbox, "Run the test store, in which everything is free");
   app.add_option("--rate-limit", line.backend.requestsPerSecond, "Requests a second for each player; 0 for no limit")

@@ -19,6 +19,9 @@ struct RelayOptions {
   /// than a fifth, and a busy core holds up a quarter of the games. More threads than half the cores would only take
   /// turns with each other and with HTTP and the database.
   int switchboards = std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2), 1, 4);
+  /// The devices that one IP address may have at one switchboard at once: room for the players behind one router, and
+  /// not for one socket to take every seat. 0 for as many as there are seats.
+  int devicesPerAddress = 64;
   /// A device that is silent this long is gone.
   std::chrono::milliseconds disconnectTimeout = std::chrono::seconds{15};
   /// An allocation without its host lapses after this long, and so does a connection with nobody to talk to.

@@ -11,6 +11,11 @@ namespace {
 /// them out, for each time the network library reads or sends it goes over every one of its socket's.
 constexpr int kMaxDevices = 4095;
 constexpr auto kPatience = 10ms;
+/// A device shows its key as soon as it has a connection, so one that has not after this long never will.
+constexpr auto kTimeToShowKey = 2s;
+/// The share of the seats that is kept free for those who come with a key: when a newcomer leaves fewer, the device
+/// that has waited longest without showing one is sent away.
+constexpr std::size_t kFreeSeatsShare = 8;
 constexpr int kSweepsPerIdleLimit = 6;
 constexpr std::size_t kMaxCredentialsSize = 512;
 
@@ -23,9 +28,11 @@ bool IsHexadecimal(std::string_view text) {
 Switchboard::Switchboard(Database& database, const RelayOptions& board)
     : _database(database),
       _idleLimit(board.idleLimit),
-      _udp(UdpTransport::Listen({board.listen.host, board.listen.port},
-                                (kMaxDevices + board.switchboards - 1) / board.switchboards, board.disconnectTimeout)) {
+      _seats((kMaxDevices + board.switchboards - 1) / board.switchboards),
+      _udp(UdpTransport::Listen({board.listen.host, board.listen.port}, static_cast<int>(_seats),
+                                board.disconnectTimeout)) {
   if (!_udp) throw NetworkError("cannot relay on " + board.listen.ToString());
+  _udp->LimitPeersPerAddress(board.devicesPerAddress);
   _announced = board.announced.value_or(Endpoint{board.listen.host, Port()});
   _heardWriter = std::jthread(std::bind_front(&Switchboard::NoteHeard, this));
 }
@@ -36,6 +43,7 @@ void Switchboard::Work() {
   // One that goes wrong is no reason to drop the others.
   for (const TransportEvent& event : events) LogErrors("The relay", [&] { Handle(event); });
   LogErrors("The relay", [this] {
+    SendAwayThoseWithoutKeys(std::chrono::steady_clock::now() - kTimeToShowKey);
     if (RealTime() - _sweptAt > _idleLimit / kSweepsPerIdleLimit) Sweep();
     _udp->Flush();
   });
@@ -44,6 +52,10 @@ void Switchboard::Work() {
 void Switchboard::Handle(const TransportEvent& event) {
   if (event.kind == TransportEventKind::Connect) {
     _devices[event.peer].arrivedAt = RealTime();
+    _keyless.emplace(event.peer, std::chrono::steady_clock::now());
+    while (_devices.size() > _seats - _seats / kFreeSeatsShare && _keyless.size() > 1) {
+      SendAway(_keyless.begin()->first);
+    }
     return;
   }
   // What came in one batch after the device was sent away.
@@ -85,6 +97,7 @@ void Switchboard::Seat(PeerId device, ByteView credentials) {
   if (!seat) return Remove(device);
 
   *seat = device;
+  _keyless.erase(device);
   _games[id] = game;
   _devices.at(device).allocationId = id;
   if (!game.IsPaired()) return;
@@ -102,8 +115,20 @@ void Switchboard::Pass(PeerId sender, const Game& game, const RelayPacket& packe
   }
 }
 
+void Switchboard::SendAwayThoseWithoutKeys(std::chrono::steady_clock::time_point arrivedBefore) {
+  while (!_keyless.empty() && _keyless.begin()->second < arrivedBefore) SendAway(_keyless.begin()->first);
+}
+
+void Switchboard::SendAway(PeerId keyless) {
+  // Without waiting to hear that it has gone: one that does not listen would keep its seat meanwhile.
+  _udp->Drop(keyless);
+  _keyless.erase(keyless);
+  _devices.erase(keyless);
+}
+
 void Switchboard::Remove(PeerId device) {
   _udp->Disconnect(device);
+  _keyless.erase(device);
   const auto removed = _devices.extract(device);
   if (removed.empty()) return;
   const std::string& id = removed.mapped().allocationId;
@@ -133,9 +158,9 @@ void Switchboard::Sweep() {
   _sweptAt = RealTime();
   std::vector<PeerId> idle;
   for (const auto& [peer, device] : _devices) {
-    const bool seated = !device.allocationId.empty();
-    if (seated && _games.at(device.allocationId).host) continue;
-    if (_sweptAt - device.arrivedAt > (seated ? _idleLimit : _idleLimit / kSweepsPerIdleLimit)) idle.push_back(peer);
+    // Those without a key have gone already.
+    if (device.allocationId.empty() || _games.at(device.allocationId).host) continue;
+    if (_sweptAt - device.arrivedAt > _idleLimit) idle.push_back(peer);
   }
   for (const PeerId peer : idle) Remove(peer);
 

@@ -47,6 +47,8 @@ class Switchboard {
   void Handle(const TransportEvent& event);
   void Seat(PeerId device, ByteView credentials);
   void Pass(PeerId sender, const Game& game, const RelayPacket& packet);
+  void SendAwayThoseWithoutKeys(std::chrono::steady_clock::time_point arrivedBefore);
+  void SendAway(PeerId keyless);
   void Remove(PeerId device);
   void Tell(PeerId device, RelayPacketKind kind, const Game& game);
   void Sweep();
@@ -55,9 +57,13 @@ class Switchboard {
 
   Database& _database;
   std::chrono::milliseconds _idleLimit;
+  std::size_t _seats;
   std::unique_ptr<UdpTransport> _udp;
   Endpoint _announced;
   std::map<PeerId, Device> _devices;
+  /// Those that have not shown a key yet, and when they came: the oldest first, since the ids rise. On a clock that
+  /// the system's cannot turn back, which would keep them.
+  std::map<PeerId, std::chrono::steady_clock::time_point> _keyless;
   std::map<std::string, Game> _games;
   Time _sweptAt = RealTime();
 

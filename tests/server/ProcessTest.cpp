@@ -22,6 +22,7 @@ TEST(ServerProcess, ABadOptionStopsTheStartAndIsNamed) {
       {"--listen", taken},
       {"--relay", "1.2.3.4:99999"},
       {"--relay-threads", "0"},
+      {"--relay-per-address", "-1"},
       {"--announce-relay", "1.2.3.4:0"},
       {"--content", empty.Path()},
       {"--rate-limit", "-1"},

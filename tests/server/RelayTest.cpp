@@ -1,3 +1,5 @@
+#include <enet/enet.h>
+
 #include <thread>
 
 #include "platform/net/RelayTransport.h"
@@ -8,6 +10,54 @@ namespace marma::testing {
 namespace {
 
 using enum TransportEventKind;
+
+/// One socket at another address of this machine that asks for every seat of a relay port, and again for each that
+/// it loses, and never shows a key.
+class Flood {
+ public:
+  static constexpr int kSockets = 2048;
+
+  explicit Flood(std::uint16_t port) {
+    ENetAddress own{.port = 0}, relay{.port = port};
+    enet_address_set_host(&own, "127.0.0.2");
+    enet_address_set_host(&relay, "127.0.0.1");
+    ENetHost* host = enet_initialize() == 0 ? enet_host_create(&own, kSockets, 1, 0, 0) : nullptr;
+    if (!host) throw std::runtime_error("Cannot flood from 127.0.0.2.");
+    for (int i = 0; i < kSockets; ++i) enet_host_connect(host, &relay, 1, 0);
+    _thread = std::jthread([this, host, relay](std::stop_token stop) {
+      while (!stop.stop_requested()) Serve(*host, relay);
+      enet_host_destroy(host);
+    });
+  }
+
+  /// Until it has held as many seats as it will.
+  void WaitUntilFull() const {
+    for (int most = -1; _mostHeld != most || most == 0;) {
+      most = _mostHeld;
+      std::this_thread::sleep_for(300ms);
+    }
+  }
+  int MostHeld() const { return _mostHeld; }
+
+ private:
+  void Serve(ENetHost& host, ENetAddress relay) {
+    ENetEvent event;
+    for (int found = enet_host_service(&host, &event, 1); found > 0; found = enet_host_check_events(&host, &event)) {
+      if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        event.peer->data = &host;
+        _mostHeld = std::max(_mostHeld.load(), ++_held);
+      } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+        if (std::exchange(event.peer->data, nullptr)) --_held;
+        enet_host_connect(&host, &relay, 1, 0);
+      } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        enet_packet_destroy(event.packet);
+      }
+    }
+  }
+
+  std::atomic<int> _held = 0, _mostHeld = 0;
+  std::jthread _thread;
+};
 
 class RelayTest : public Test {
  protected:
@@ -113,6 +163,55 @@ TEST_F(RelayTest, AdmitsNobodyElse) {
   EXPECT_EQ(Next(Connect(guessed)).kind, TransportFailure);
   EXPECT_EQ(Next(Connect(game.hostSeat)).kind, TransportFailure);
   EXPECT_THAT(game.host.events, IsEmpty());
+}
+
+TEST_F(RelayTest, AMatchPlaysToItsEndWhileOneAddressAsksForEverySeat) {
+  // Past the limit of one address, as from many, the seats kept for those with a key keep the match going.
+  TestServer unlimited([](server::Options& options) {
+    options.relay.switchboards = 2;
+    options.relay.devicesPerAddress = 0;
+  });
+  for (TestServer* relay : {&server, &unlimited}) {
+    const TestPlayer hostPlayer = relay->NewPlayer(), guestPlayer = relay->NewPlayer();
+    const auto seat = Allocate(hostPlayer);
+    const Flood flood(static_cast<std::uint16_t>(seat.port));
+    flood.WaitUntilFull();
+
+    Device& guest = Connect(Join(guestPlayer, JoinCode(hostPlayer, seat).body).body.As<RelayAllocation>());
+    Device& host = Connect(seat);
+    ASSERT_EQ(Next(guest).kind, TransportEventKind::Connect);
+    const PeerId peer = Next(host).peer;
+    // Long enough for those without a key to be sent away, and to come back.
+    for (std::uint8_t turn = 0; turn < 30; ++turn) {
+      host.transport.Send(peer, Bytes{turn});
+      ASSERT_EQ(Next(guest).data, Bytes{turn});
+      guest.transport.Send(peer, Bytes{turn});
+      ASSERT_EQ(Next(host).data, Bytes{turn});
+      std::this_thread::sleep_for(100ms);
+    }
+    host.transport.Close();
+    EXPECT_EQ(Next(guest).kind, Disconnect);
+    if (relay == &server) {
+      EXPECT_LE(flood.MostHeld(), server::RelayOptions{}.devicesPerAddress);
+    } else {
+      EXPECT_GT(flood.MostHeld(), Flood::kSockets / 2);
+    }
+  }
+}
+
+TEST_F(RelayTest, SendsAwayADeviceThatShowsNoKeyLongBeforeItWouldTimeOut) {
+  const auto seat = Allocate(ali);
+  const auto keyless = UdpTransport::Connect({seat.host, static_cast<std::uint16_t>(seat.port)}, 15s);
+  const auto next = [&] {
+    for (const auto end = std::chrono::steady_clock::now() + 15s; std::chrono::steady_clock::now() < end;) {
+      if (auto event = keyless->Wait(10ms)) return event->kind;
+    }
+    return TransportFailure;
+  };
+  ASSERT_EQ(next(), TransportEventKind::Connect);
+  const auto connected = std::chrono::steady_clock::now();
+  EXPECT_EQ(next(), Disconnect);
+  EXPECT_LT(std::chrono::steady_clock::now() - connected, 5s);
 }
 
 TEST_F(RelayTest, KeepsTheGuestSeatForWhoeverBookedItUntilTheyLeave) {

@@ -73,6 +73,10 @@ int UdpTransport::Socket() const {
   return _host->socket;
 }
 
+void UdpTransport::LimitPeersPerAddress(int limit) {
+  _host->duplicatePeers = limit > 0 ? static_cast<std::size_t>(limit) : std::size_t{ENET_PROTOCOL_MAXIMUM_PEER_ID};
+}
+
 std::optional<TransportEvent> UdpTransport::Wait(Timeout limit) {
   if (!_overflowed.empty()) {
     const PeerId peer = _overflowed.front();
@@ -145,10 +149,23 @@ void UdpTransport::Send(PeerId peer, ByteView message) {
 
 void UdpTransport::Flush() {
   enet_host_flush(_host);
+  for (const auto& [peer, connection] : std::exchange(_dropped, {})) {
+    // Unless it has hung up meanwhile, and its slot gone to another.
+    if (peer->state != ENET_PEER_STATE_DISCONNECTED && peer->connectID == connection) enet_peer_reset(peer);
+  }
 }
 
 void UdpTransport::Disconnect(PeerId peer) {
   if (ENetPeer* leaving = Release(peer)) enet_peer_disconnect_later(leaving, 0);
+}
+
+void UdpTransport::Drop(PeerId peer) {
+  ENetPeer* leaving = Release(peer);
+  if (!leaving) return;
+  // Told by the next `Flush`, and forgotten right after: the library's own way to hang up at once sends on every
+  // peer each time.
+  enet_peer_disconnect(leaving, 0);
+  _dropped.emplace_back(leaving, leaving->connectID);
 }
 
 void UdpTransport::Close() {

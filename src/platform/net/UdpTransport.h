@@ -27,6 +27,8 @@ class UdpTransport final : public Transport {
   [[nodiscard]] std::uint16_t Port() const;
   /// For a thread that waits on many transports at once: readable when there may be something to `Poll`.
   [[nodiscard]] int Socket() const;
+  /// For a listener: how many peers one IP address may have at once; 0 for as many as there are slots.
+  void LimitPeersPerAddress(int limit);
 
   std::optional<TransportEvent> Poll() override { return Wait({}); }
   /// `Poll` for a thread that has nothing else to do.
@@ -38,6 +40,9 @@ class UdpTransport final : public Transport {
   void Send(PeerId peer, ByteView message) override;
   void Flush() override;
   void Disconnect(PeerId peer) override;
+  /// Hangs up owing the peer nothing: at the next `Flush` it is told once, and its slot is free whether or not it
+  /// hears.
+  void Drop(PeerId peer);
   void Close() override;
   [[nodiscard]] bool IsIdle() const override;
 
@@ -59,6 +64,8 @@ class UdpTransport final : public Transport {
   std::vector<Slot> _slots;
   std::map<PeerId, _ENetPeer*> _peers;
   std::deque<PeerId> _overflowed;
+  /// Those to forget once they have been told, each with the connection it had.
+  std::vector<std::pair<_ENetPeer*, std::uint32_t>> _dropped;
   PeerId _lastPeer = 0;
   bool _closed = false;
 };

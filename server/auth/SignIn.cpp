@@ -1,9 +1,7 @@
 #include "server/auth/SignIn.h"
 
-#include <algorithm>
-
-#include "platform/core/Text.h"
 #include "platform/services/AuthenticationRecords.h"
+#include "platform/services/PlayerNames.h"
 #include "server/store/Crypto.h"
 #include "server/store/Players.h"
 
@@ -11,8 +9,6 @@ namespace marma::server {
 namespace {
 
 using namespace AuthenticationErrorCodes;
-
-constexpr std::size_t kMaxNameLength = 50;
 
 Json SignedIn(Call& call, const std::string& playerId, std::optional<std::string> sessionToken = {}) {
   return Json(SignInReply{
@@ -70,15 +66,9 @@ Json LinkPlatform(Call& call, const std::string& account) {
   return GetPlayer(call);
 }
 
-bool IsValidName(std::string_view name) {
-  const auto isBarred = [](unsigned char byte) { return byte <= ' ' || byte == '#' || byte == 0x7F; };
-  const auto length = CharacterCount(name);
-  return length >= 1 && length <= kMaxNameLength && std::ranges::none_of(name, isBarred);
-}
-
 Json SetName(Call& call) {
   const auto name = call.Argument<std::string>("name");
-  if (!IsValidName(name)) {
+  if (!IsValidPlayerName(name)) {
     throw Refusal(400, kInvalidParameters, "A name has 1 to 50 characters, and neither a space nor '#'.");
   }
   // The digits tell namesakes apart. A player keeps theirs, so saving a name twice changes nothing.

@@ -142,6 +142,7 @@ CloudResponse<Deck> UpdateCollection(const EconomyContent& economy, Call& call) 
   const int index = call.Argument<int>("deckIndex");
   if (index < 0 || index >= Collection::kMaxDecks) return Reply::Fail("There is no such deck.", Error);
   if (CharacterCount(deck.deckName) > kLongestDeckName) return Reply::Fail("The deck's name is too long.", Error);
+  if (!deck.HasPlainName()) return Reply::Fail("The deck's name has a control or a change of direction.", Error);
 
   const Account account(economy, call);
   const auto isHeld = [&](const auto& entry) {

@@ -1,5 +1,7 @@
 #include "matchview/MatchWorldView.h"
+#include "platform/services/PlayerNames.h"
 #include "platform/ui/Label.h"
+#include "server/store/Players.h"
 #include "tests/journeys/Collector.h"
 #include "tests/journeys/Regular.h"
 #include "tests/journeys/Veteran.h"
@@ -8,13 +10,14 @@
 namespace marma::testing {
 namespace {
 
-// The server takes any name of up to 50 characters without a space or '#', and a deck's name is typed freely.
+// The server takes names of up to 50 characters that show, without a space or '#', and a deck's name is typed
+// freely but for controls and changes of direction. Players named before those were refused may keep such names.
 const std::string kMarkup = "<b>نجم</b>&amp;<br>";
 const std::string kOverride = "\u202Eكابتن_ماجد";
 const std::string kEmoji = "⚽🔥الهداف🇪🇬";
 const std::string kLong = "أبو_العز_الهداف_الكبير_بتاع_المواسم_كلها";
 const std::string kWide = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
-const std::string kDeck = "<i>⚽</i>\u202Eالصواريخ&lt;";
+const std::string kDeck = "<i>⚽</i>\u200Fالصواريخ&lt;";
 /// As long as the deck's name field takes.
 const std::string kLongDeck(24, 'W');
 
@@ -49,9 +52,18 @@ class TourOfOddNames : public Regular {
     EXPECT_GT(shown, 0) << where << ": " << name;
   }
 
+  /// Through the server when it takes the name; otherwise as it was stored before it was refused.
+  void Rename(const TestPlayer& who, const std::string& name) {
+    if (IsValidPlayerName(name)) {
+      who.Ok("PUT", "/v1/auth/name", Json::Object({{"name", name}}));
+    } else {
+      server.Transact([&](server::Transaction& db) { server::players::SetName(db, who.id, name + "#1000"); });
+    }
+  }
+
   /// Renames the player on the server and launches the game again, which shows the name at home and in the settings.
   void ExpectOwnNameWhole(const std::string& name) {
-    _account->Ok("PUT", "/v1/auth/name", Json::Object({{"name", name}}));
+    Rename(*_account, name);
     Relaunch();
     WaitForHome();
     ExpectShownWhole(name, "home");
@@ -123,7 +135,7 @@ TEST_F(TourOfOddNames, Leaderboard) {
   int points = 30;
   for (const std::string& name : {kMarkup, kOverride, kEmoji, kLong, kWide}) {
     const TestPlayer rival = server.NewPlayer();
-    rival.Ok("PUT", "/v1/auth/name", Json::Object({{"name", name}}));
+    Rename(rival, name);
     Score("wins_bucket", rival.id, points -= 2);
   }
   Score("wins_bucket", PlayerId(), 15);

@@ -34,6 +34,42 @@ TEST(SignIn, ANameGetsDigitsThatThePlayerKeeps) {
   EXPECT_EQ(rename("أبو_تريكة").body["name"].AsString(), "أبو_تريكة" + first.substr(first.find('#')));
 }
 
+TEST(SignIn, ANameShowsWhatItIsAndNothingLikeTheDigits) {
+  TestServer server;
+  const auto player = server.NewPlayer();
+  const auto status = [&](const std::string& name) {
+    return player.Send("PUT", "/v1/auth/name", Json::Object({{"name", name}})).status;
+  };
+  std::string marks;
+  for (int i = 0; i < 50; ++i) marks += "\u064e";
+  const std::string invisible[] = {
+      "Salah\u00a010",  // no-break space
+      "صلاح\u3000",     // ideographic space
+      "Salah\u2028",    // line separator
+      "Sa\u0085lah",    // a control of the upper half
+      "\u202eharaS",    // right-to-left override
+      "Sal\u200bah",    // zero width space
+      "Sal\u2060ah",    // word joiner
+      "Salah\ufe00",    // a variation selector on a letter
+      "\u3164\u3164",   // Hangul fillers
+      "\u2800",         // blank braille
+      "Salah\uff031234", "Salah\u266f1234", marks,
+  };
+  for (const std::string& bad : invisible) EXPECT_EQ(status(bad), 400) << bad;
+
+  const std::string shown[] = {
+      "مُحَمَّد_صَلَاح",
+      "Salah_10",
+      "1234",
+      "⚽صلاح",
+      "\u2764\ufe0f",                          // a heart in the style of an emoji
+      "\U0001f469\U0001f3fd\u200d\U0001f4bb",  // joined into one
+      "🇪🇬",
+      "\U0001f3f4\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f",  // Scotland's flag
+  };
+  for (const std::string& good : shown) EXPECT_EQ(status(good), 200) << good;
+}
+
 TEST(CloudStorage, AClientWritesOnlyItsProfileAndReadsOnlyItsOwnValuesInKeyOrder) {
   TestServer server;
   const auto player = server.NewPlayer();

@@ -130,10 +130,13 @@ TEST_F(CollectionTest, DecksAreCheckedRebuiltAndLeaveNoGap) {
   const std::string back = "CARDBACK__DEFAULT0";
   for (const Deck& deck : {Deck{{{"CARD_ACTION__K10", 1}}, back}, Deck{{{"CARD_ACTION__A1", 3}}, back},
                            Deck{{{"CARD_ACTION__A1", -1}}, back}, Deck{{{"BLUEPRINT__A1", 1}}, back},
-                           Deck{{}, "CARDBACK__ROYAL"}, Deck{{}, back, std::string(65, 'x')}}) {
+                           Deck{{}, "CARDBACK__ROYAL"}, Deck{{}, back, std::string(65, 'x')},
+                           Deck{{}, back, "الدكة\n1"}, Deck{{}, back, "\u202eالدكة"}, Deck{{}, back, "الدكة\u2028"}}) {
     EXPECT_EQ(Save(deck, 1)["Status"], 1) << ToJson(deck);
   }
   for (const int index : {-1, 3}) EXPECT_THAT(Save({{}, back}, index), FailsWith(Error));
+  // Spaces, and marks of direction for the digits, are welcome.
+  EXPECT_THAT(Save({{}, back, "دكة الهجوم \u200f4-3-3"}, 0), Succeeds());
 
   EXPECT_THAT(Ask("UpdateCollection", R"({"deckIndex": 2, "deck": {"CardItemIds": {"CARD_ACTION__A1": 2},
       "CardBackItemId": "CARDBACK__DEFAULT0", "DeckState": 1, "Smuggled": true}})"),

@@ -121,6 +121,9 @@ TEST(NameInputValidator, NamesTheFirstRuleThatIsBroken) {
       {"٧صقور", "مينفعش الإسم يبدأ برقم"},
       {"_صقور", "مينفعش الإسم يبدأ برمز"},
       {"ab!cd", "مينفعش الإسم يحتوى على رموز غير _ و - فقط"},
+      // Letters, to the script, that show nothing.
+      {"\u3164\u3164\u3164\u3164", "مينفعش الإسم يحتوى على رموز غير _ و - فقط"},
+      {"صقر\u3164", "مينفعش الإسم يحتوى على رموز غير _ و - فقط"},
       {"صقر_النيل-7", ""},
   };
   NameInputValidator validator;

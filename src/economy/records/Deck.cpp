@@ -1,5 +1,10 @@
 #include "economy/records/Deck.h"
 
+#include <algorithm>
+
+#include "platform/core/Text.h"
+#include "platform/core/Unicode.h"
+
 namespace marma {
 
 void Deck::Add(const std::string& cardId) {
@@ -11,6 +16,14 @@ bool Deck::Remove(const std::string& cardId) {
   if (!copies) return false;
   if (--*copies <= 0) cardItemIds.erase(cardId);
   return true;
+}
+
+bool Deck::HasPlainName() const {
+  constexpr char32_t kLineSeparator = 0x2028, kParagraphSeparator = 0x2029;
+  return std::ranges::none_of(ToUtf32(deckName), [](char32_t code) {
+    return KindOf(code) == CharacterKind::Control || code == kLineSeparator || code == kParagraphSeparator ||
+           IsDirectionOverride(code);
+  });
 }
 
 int Deck::Count() const {

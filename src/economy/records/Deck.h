@@ -38,6 +38,8 @@ struct Deck {
   Deck Clone() const { return {cardItemIds, cardBackItemDataId, deckName}; }
   /// The same cards in any order, card back and name; the state does not count.
   bool Equals(const Deck& other) const;
+  /// Whether the name keeps to one line, and leaves the direction of the text around it alone.
+  bool HasPlainName() const;
   /// Whether the deck may be saved. A missing card back or too many copies of a card leave the state as it was.
   bool ValidateDeck(const DeckConfig& config);
 

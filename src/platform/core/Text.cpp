@@ -146,6 +146,12 @@ std::string ToUtf8(std::u16string_view utf16) {
   return utf8;
 }
 
+std::u32string ToUtf32(std::string_view utf8) {
+  std::u32string utf32;
+  while (!utf8.empty()) utf32 += TakeCodePoint(utf8);
+  return utf32;
+}
+
 std::size_t CharacterCount(std::string_view utf8) {
   return utf8.size() - std::ranges::count_if(utf8, IsContinuation);
 }

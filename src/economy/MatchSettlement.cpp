@@ -37,13 +37,14 @@ namespace MatchSettlement {
 Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, std::function<void()> onRepeat) {
   for (std::size_t repeat = 0;; ++repeat) {
     try {
-      co_return co_await EconomyManager::EndMatch(match.matchState, match.concedeId);
+      auto results = co_await EconomyManager::EndMatch(match.matchState, match.concedeId);
+      if (repeat > 0) Forget();
+      co_return results;
     } catch (const std::exception& error) {
       Log::Warning("[MatchSettlement] The match was not settled: {0}", error.what());
-      if (repeat == kRepeatDelays.size()) {
-        Keep(match);
-        throw;
-      }
+      // At once, for the player may leave the match, or the game, before the tries are over.
+      if (repeat == 0) Keep(match);
+      if (repeat == kRepeatDelays.size()) throw;
     }
     if (repeat == 0 && onRepeat) onRepeat();
     co_await Delay(kRepeatDelays[repeat]);

@@ -25,8 +25,8 @@ struct UnsettledMatch {
 namespace MatchSettlement {
 
 /// Has the server settle the match, asking again a few times over about half a minute; `onRepeat` runs before the
-/// first repeat. When every try fails, the match is kept on the device for `SettleKept`, and the last failure is
-/// passed on.
+/// first repeat. From the first failure until a repeat succeeds, the match is kept on the device for `SettleKept`;
+/// when every try fails, the last failure is passed on.
 Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, std::function<void()> onRepeat = {});
 
 /// Settles the match kept on the device for the signed-in player, if there is one, with one try. It stays kept while

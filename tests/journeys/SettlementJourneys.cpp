@@ -52,7 +52,9 @@ TEST_F(TourOfSettlement, AWinIsPaidOnceWhenTheServerIsBackWhileTheResultWaits) {
   player.Tap("MatchResultScreen/ContinueButton");
   WaitForHome();
   EXPECT_EQ(Balance("COIN"), std::to_string(coinsBefore + paid[0]));
-  EXPECT_EQ(server.CountRequests("EndMatch"), 1);
+  Relaunch();
+  WaitForHome();
+  EXPECT_EQ(server.CountRequests("EndMatch"), 1) << "nothing is left to settle";
 }
 
 TEST_F(Settlement, AWinThatFindsNoServerIsKeptAndPaidOnceAfterARestart) {

@@ -10,6 +10,8 @@ namespace marma {
 class App : public Lifetime {
  public:
   App();
+  /// The game quits.
+  ~App();
 
  private:
   CheckConnection _watchdog;

@@ -1,5 +1,6 @@
 #include "app/HomeEntry.h"
 
+#include "economy/MatchSettlement.h"
 #include "foundation/CloudCodeManager.h"
 #include "foundation/EndOfWeekAnalytics.h"
 #include "platform/core/Log.h"
@@ -34,6 +35,11 @@ Task<> InitializeNewUser() {
 }
 
 }  // namespace
+
+void PlayerDataChecker::OnStarted() {
+  Spawn(GetPlayerDataFromCloudSave());
+  Spawn(MatchSettlement::SettleKept());
+}
 
 Task<> PlayerDataChecker::GetPlayerDataFromCloudSave() {
   try {

@@ -7,7 +7,8 @@
 // What happens every time the home scene starts: after start-up, and again after each match.
 namespace marma {
 
-/// Has the server set a new player up, then opens the first-run profile or the home screen.
+/// Has the server set a new player up, then opens the first-run profile or the home screen. On the way it settles a
+/// match that the server could not be reached for when it ended.
 class PlayerDataChecker : public Node {
   Q_OBJECT
   QML_ELEMENT
@@ -16,7 +17,7 @@ class PlayerDataChecker : public Node {
   using Node::Node;
 
  protected:
-  void OnStarted() override { Spawn(GetPlayerDataFromCloudSave()); }
+  void OnStarted() override;
 
  private:
   Task<> GetPlayerDataFromCloudSave();

@@ -62,6 +62,9 @@ class IMatchViewBehaviour {
   /// more of that turn: an open question or choice has to be put away here.
   virtual Task<> ClearFieldHandler() = 0;
   virtual Task<> ShowMatchResultsHandler(EndMatchResult result, std::vector<MatchTurnResult> turns) = 0;
+  /// While the server is asked again to settle the match, the screen says that the result is on its way: after the
+  /// steps already queued, unless the wait is over by then.
+  virtual void ShowSettlementWait(bool isWaiting) = 0;
 
   // Requests. For this device's player they give the choice made, within the view's own time limit. For the other
   // player they show the opponent deciding, and what they give means nothing.

@@ -78,6 +78,7 @@ class MatchWorldView : public Node, public IMatchViewBehaviour {
   Task<> StartNewTurnHandler(int roundNumber) override;
   Task<> ShowAndUpdateScoreHandler(ShowAndUpdateScoreRequest request) override;
   Task<> ShowMatchResultsHandler(EndMatchResult result, std::vector<MatchTurnResult> turns) override;
+  void ShowSettlementWait(bool isWaiting) override;
 
   // These wait for a player. Clearing the board ends them, and after that they do not begin.
   Task<int> ChooseCardFromHand(int playerId, ChooseCardFromHandRequest request) override;
@@ -126,6 +127,8 @@ class MatchWorldView : public Node, public IMatchViewBehaviour {
   /// The draws that the own board is showing. On the host they run beside the steps after them.
   int _ownDrawsRunning = 0;
   Completion<> _fieldCleared;
+  /// The server is being asked again for the result.
+  bool _isSettling = false;
 };
 
 }  // namespace marma

@@ -2,6 +2,7 @@
 #include "netmatch/ServerMatchManager.h"
 
 #include "economy/EconomyManager.h"
+#include "economy/MatchSettlement.h"
 #include "foundation/CloudCodeManager.h"
 #include "foundation/CloudResponse.h"
 #include "matchview/endmatch/VersusScreen.h"
@@ -194,7 +195,9 @@ void ServerMatchManager::OnCreateMatch(bool isTwoPlayersConnected) {
                "No match is being set up.");
   try {
     PrepareMatchData(isTwoPlayersConnected);
-    Spawn(StartMatchModuleCall(LobbyManager::Instance().Lobby().value().id));
+    _lobbyId = LobbyManager::Instance().Lobby().value().id;
+    MatchSettlement::ForgetKeptUnlessIn(_lobbyId);
+    Spawn(StartMatchModuleCall(_lobbyId));
   } catch (const std::exception& error) {
     Log::Warning("[ServerMatchManager] The players' data is no good: {0}", error.what());
     VersusScreen::UpdateStatus("انتهاء تجهيز بيانات اللاعبين.");

@@ -73,7 +73,9 @@ class ServerMatchManager : public Node {
   void OnEndMatch(int concedeId);
   void ReportEnd(eEndMatchState how) const;
   void Fail(const std::exception& error);
+  void KeepForLater(const std::exception& error);
   void Abandon(ePopupDetail popup);
+  void StopWithoutResult();
   void MarkChanged() const;
 
   IMatchViewBehaviour* _view = nullptr;
@@ -89,6 +91,9 @@ class ServerMatchManager : public Node {
   /// On a guest: the host has ended the match, and the result is still to come.
   bool _resultIsDue = false;
   PopupHandle _concedePopupRequest;
+  PopupHandle _keptPopupRequest;
+  /// The lobby that the server knows the match by.
+  std::string _lobbyId;
 
   NetworkObject _network{*this, "ServerMatchManager"};
   NetworkVariable<PlayersNetworkVariable> _players{_network, 0};

@@ -1,11 +1,13 @@
 // Playing a match, and every way in which it ends.
-#include "economy/EconomyManager.h"
+#include "economy/MatchSettlement.h"
 #include "foundation/GameServicesManager.h"
 #include "netmatch/MatchOutcome.h"
 #include "netmatch/ServerMatchManager.h"
 #include "netmatch/players/PlayerNetworkObject.h"
 #include "netmatch/players/RangeChecks.h"
 #include "platform/core/Log.h"
+#include "platform/services/Services.h"
+#include "shell/SceneTransitionManager.h"
 #include "shell/popups/PopupManager.h"
 
 namespace marma {
@@ -14,6 +16,8 @@ namespace {
 /// Any text will do: it keeps the guest from taking the host's leaving for a walkover.
 constexpr auto kAbandoned = "The match could not go on.";
 constexpr std::size_t kMaxQuestionIdSize = 128;
+constexpr auto kKeptMessage = "السيرفر مش بيرد دلوقتي.\nنتيجتك محفوظة عندك،\nوهنسجّلها أول ما يرجع.";
+constexpr auto kKeptButton = "ارجع للرئيسية";
 
 MainPopupInvoker& Popups() {
   return PopupManager::Instance().MainPopupInvoker();
@@ -96,11 +100,16 @@ Task<> ServerMatchManager::StartingEndMatch(int concedeId) {
 
   std::vector<EndMatchResult> results;
   try {
-    results = co_await EconomyManager::EndMatch(report, concedeId);
-    if (results.size() != kPlayers.size()) throw std::runtime_error("The settlement is not for two players.");
+    const UnsettledMatch match{Services::Get().authentication.PlayerId(), _lobbyId, std::move(report), concedeId};
+    results = co_await MatchSettlement::Settle(match, [this] { _view->ShowSettlementWait(true); });
   } catch (const std::exception& error) {
     ReportEnd(eEndMatchState::NotCompleted);
-    co_return Fail(error);
+    co_return KeepForLater(error);
+  }
+  _view->ShowSettlementWait(false);
+  if (results.size() != kPlayers.size()) {
+    ReportEnd(eEndMatchState::NotCompleted);
+    co_return Fail(std::runtime_error("The settlement is not for two players."));
   }
   ReportEnd(concedeId == kNone ? eEndMatchState::Completed : eEndMatchState::Conceded);
   co_await ShowResults(std::move(results));
@@ -152,8 +161,26 @@ void ServerMatchManager::Fail(const std::exception& error) {
   Abandon(ePopupDetail::UnexpectedError);
 }
 
-/// Ends the match without a result, and leaves neither device waiting for the other.
+/// The device has kept the match, to be settled at the next visit home.
+void ServerMatchManager::KeepForLater(const std::exception& error) {
+  Log::Warning("[ServerMatchManager] The match is kept until the server is back: {0}", error.what());
+  _view->ShowSettlementWait(false);
+  StopWithoutResult();
+  auto& popups = PopupManager::Instance();
+  if (!_keptPopupRequest) _keptPopupRequest = popups.GetNewPopupRequest(ePopupDetail::PlayerDisconnected);
+  _keptPopupRequest->Message(0).message = kKeptMessage;
+  _keptPopupRequest->popupButtonActions.at(0).buttonMessage = kKeptButton;
+  popups.EnqueueRequest(ePopupDetail::PlayerDisconnected, _keptPopupRequest,
+                        {SceneTransitionManager::ShutDownAndRestart});
+}
+
 void ServerMatchManager::Abandon(ePopupDetail popup) {
+  StopWithoutResult();
+  popup == ePopupDetail::PlayerDisconnected ? Popups().PlayerDisconnectedPopup() : Popups().UnexpectedErrorPopup();
+}
+
+/// Ends the match without a result, and leaves neither device waiting for the other.
+void ServerMatchManager::StopWithoutResult() {
   _eMatchState = eMatchState::Ended;
   _resultIsDue = false;
   auto& network = NetworkManager::Get();
@@ -161,7 +188,6 @@ void ServerMatchManager::Abandon(ePopupDetail popup) {
     if (client != kHostId) network.DisconnectClient(client, kAbandoned);
   }
   if (!network.IsHost()) network.Shutdown();
-  popup == ePopupDetail::PlayerDisconnected ? Popups().PlayerDisconnectedPopup() : Popups().UnexpectedErrorPopup();
 }
 
 void ServerMatchManager::MarkChanged() const {

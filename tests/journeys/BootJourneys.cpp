@@ -100,6 +100,26 @@ TEST_F(Boot, AWeekAwayWithoutTicketsIsReported) {
                                                            Pair("TicketPurchased", VariantWith<bool>(false))))));
 }
 
+TEST_F(Boot, AnalyticsNotUploadedAtQuitArriveOnceAfterTheNextLaunch) {
+  const auto clicksStored = [this] {
+    return server.Transact([](server::Transaction& db) {
+      return *db.One<int>(
+          "SELECT COUNT(*) FROM analytics_events WHERE intake = 'analytics' AND name = 'Button_Click' AND "
+          "parameters LIKE '%CollectionTab%'");
+    });
+  };
+  StartAtHome();
+  player.Tap("CollectionTab");
+  const int uploads = server.CountRequests("/v1/analytics");
+  server.FailNext("/v1/analytics", TestServer::Fault::Unreachable);
+  player.WaitUntil([&] { return server.CountRequests("/v1/analytics") > uploads; }, "an upload");
+
+  Relaunch();
+  WaitForHome();
+  player.Wait(11s);
+  EXPECT_EQ(clicksStored(), 1);
+}
+
 TEST_F(Boot, ATaskThatFailsTwiceStillCompletes) {
   server.FailNext("/v1/config", TestServer::Fault::ServerError, 2);
   StartAtHome();

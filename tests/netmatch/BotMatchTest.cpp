@@ -46,8 +46,11 @@ TEST_F(BotMatch, ConcedingEndsTheMatchAtOnceAndOnce) {
   EXPECT_EQ(server.CountRequests("EndMatch"), 1);
   EXPECT_THAT(View().shown, Not(Contains("Turn 5")));
 
-  ExpectError("The match cannot go on");
-  GoHomeBy(ePopupDetail::UnexpectedError);
+  // The server never answered, so it is asked again while the result waits.
+  EXPECT_THAT(AwaitResult(), ElementsAre(0, 7));
+  EXPECT_THAT(View().shown, IsSupersetOf({"Settling", "Settled"}));
+  EXPECT_EQ(server.CountRequests("EndMatch"), 2);
+  EXPECT_THAT(ChargedAndPaid(me), Pair(1, 1));
 }
 
 TEST_F(BotMatch, StartMatchIsRepeatedUntilTheServerHearsIt) {

@@ -119,10 +119,10 @@ TEST_F(TwoGames, TheHostConcedes) {
 }
 
 TEST_F(TwoGames, AFailedSettlementGivesTheGuestNoWalkover) {
-  ExpectError("The match cannot go on");
-  server.FailNext("EndMatch");
+  server.FailNext("EndMatch", TestServer::Fault::ServerError, 4);
   Meet(kHost, /*isPrivate=*/false);
-  GoHomeBy(ePopupDetail::UnexpectedError);
+  player.WaitUntil([&] { return player.Reads("نتيجتك محفوظة"); }, "the word that the match is kept");
+  EXPECT_EQ(server.CountRequests("EndMatch"), 4);
   EXPECT_EQ(Heard("disconnected"), "yes");
   EXPECT_THAT(ChargedAndPaid(Heard("player")), Pair(1, 0));
 }

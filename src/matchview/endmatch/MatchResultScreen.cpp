@@ -67,6 +67,13 @@ void MatchResultScreen::OpenScreen(int mainPlayerIndex, std::vector<MatchTurnRes
   Tween::Fade(*this, 1).From(0).For(300ms);
 }
 
+void MatchResultScreen::ShowWaiting(bool isWaiting) {
+  if (_settling->IsActive() == isWaiting) return;
+  _settling->SetActive(isWaiting);
+  SetActive(isWaiting);
+  if (isWaiting) Tween::Fade(*this, 1).From(0).For(300ms);
+}
+
 void MatchResultScreen::SetWinner(int isWinner) {
   using enum eMatchResult;
   if (isWinner < kDrawn || isWinner > kWon) return;

@@ -47,6 +47,8 @@ class MatchResultScreen : public Node {
   PART(Node, coins)
   PART(Node, gems)
   PART(EndMatchMultiplyRewardsButton, endMatchMultiplyRewardsButton)
+  /// Covers the rest while the result is not known yet.
+  PART(Node, settling)
 
  public:
   // The values of `isWinner`, which analytics receives as they are.
@@ -61,6 +63,8 @@ class MatchResultScreen : public Node {
   /// `results` has at least one line.
   void OpenScreen(int mainPlayerIndex, std::vector<MatchTurnResult> results, int isWinner,
                   const EndMatchResult& endMatchResult);
+  /// Says that the match is being settled, until it is told that the wait is over. It comes before `OpenScreen`.
+  void ShowWaiting(bool isWaiting);
 
  private:
   void OnCreated() override;

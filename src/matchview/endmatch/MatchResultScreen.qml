@@ -73,6 +73,7 @@ MatchResultScreenBase {
     coins: coinRow
     gems: gemRow
     endMatchMultiplyRewardsButton: multiply
+    settling: waiting
 
     Backdrop {}
     Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.62 }
@@ -139,4 +140,42 @@ MatchResultScreenBase {
 
     RoundsScreen { id: rounds }
     Screenshot { id: screenshot }
+
+    // Over the rest, while the server is asked again for the match's result.
+    Node {
+        id: waiting
+        objectName: "Settling"
+        anchors.fill: parent
+        active: false
+        blocksTouches: true
+
+        Backdrop {}
+        Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.62 }
+
+        Column {
+            anchors.centerIn: parent
+            width: 1100
+            spacing: 60
+
+            PictureView {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 260; height: 260
+                picture: "icons/ball"
+                RotationAnimation on rotation { running: waiting.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 1600 }
+            }
+            Panel {
+                width: parent.width; height: 460
+
+                Title { y: 50; width: parent.width; size: 96; color: Theme.gold; shadow: Theme.ink; text: "لحظة يا كابتن…" }
+                Label {
+                    objectName: "SettlingText"
+                    x: 60; y: 210
+                    width: parent.width - 120; height: 200
+                    size: 52
+                    wrap: true
+                    text: "السيرفر مش بيرد وإحنا بنسجّل نتيجتك.\nبنحاول تاني، خليك معانا."
+                }
+            }
+        }
+    }
 }

@@ -16,4 +16,13 @@ Task<> MatchWorldView::ShowMatchResultsHandler(EndMatchResult result, std::vecto
   WorldRefs().MatchResultScreen().OpenScreen(_mainPlayerId, std::move(turns), outcome, result);
 }
 
+void MatchWorldView::ShowSettlementWait(bool isWaiting) {
+  _isSettling = isWaiting;
+  if (!isWaiting) return WorldRefs().MatchResultScreen().ShowWaiting(false);
+  AddTask([this]() -> Task<> {
+    if (_isSettling) WorldRefs().MatchResultScreen().ShowWaiting(true);
+    return NextFrame();
+  });
+}
+
 }  // namespace marma

@@ -8,7 +8,10 @@ constexpr std::size_t kQueueLimit = 2000;
 
 }  // namespace
 
-AnalyticsClient::AnalyticsClient(ServiceConnection& connection) : _connection(connection), _queue(kQueueLimit) {}
+AnalyticsClient::AnalyticsClient(ServiceConnection& connection, std::filesystem::path keptEvents)
+    : _connection(connection), _queue(kQueueLimit), _keptEvents(std::move(keptEvents)) {
+  _queue.TakeBack(_keptEvents);
+}
 
 void AnalyticsClient::StartDataCollection() {
   if (!std::exchange(_collecting, true)) _lifetime.Spawn(KeepFlushing());

@@ -11,6 +11,7 @@ void EventPipeline::Initialize(std::string writeKey, EventPipelineConfig config)
   _writeKey = std::move(writeKey);
   _config = std::move(config);
   _queue.emplace(_config.storedEventLimit);
+  _queue->TakeBack(_keptEvents);
   if (_config.trackLifecycleEvents) Track("Application Opened");
   _lifetime.Spawn(Run());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "platform/core/Lifetime.h"
@@ -26,10 +27,16 @@ struct EventPipelineConfig {
 /// The second analytics intake: a collector that knows an app by its write key, and needs no signed-in player.
 class EventPipeline {
  public:
-  explicit EventPipeline(HttpTransport& transport) : _transport(transport) {}
+  /// The events that a run has not uploaded wait in `keptEvents` for the next.
+  EventPipeline(HttpTransport& transport, std::filesystem::path keptEvents)
+      : _transport(transport), _keptEvents(std::move(keptEvents)) {}
 
   /// Only the first call counts. Without a write key the pipeline stays off.
   void Initialize(std::string writeKey, EventPipelineConfig config);
+  /// As the game quits.
+  void KeepUnsent() const {
+    if (_queue) _queue->Keep(_keptEvents);
+  }
   void Track(std::string_view name, const AnalyticsParameters& properties = {});
   /// Tracked only with `recordScreenViews`.
   void Screen(std::string name);
@@ -41,6 +48,7 @@ class EventPipeline {
   Task<Json> Send(HttpRequest request);
 
   HttpTransport& _transport;
+  std::filesystem::path _keptEvents;
   std::string _writeKey;
   EventPipelineConfig _config;
   /// None while the pipeline is off.

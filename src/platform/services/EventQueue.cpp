@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/services/ServiceError.h"
 
 namespace marma {
@@ -54,6 +55,37 @@ Task<> EventQueue::Flush(Upload upload) {
     }
     while (!_events.empty() && _events.front().number <= last) _events.pop_front();
   }
+}
+
+void EventQueue::Keep(const std::filesystem::path& file) const {
+  try {
+    if (_events.empty()) {
+      std::filesystem::remove(file);
+      return;
+    }
+    Json events = Json::Array();
+    for (const Entry& entry : _events) events.Push(entry.event);
+    WriteFileAtomically(file, events.Dump(), FileAccess::OwnerOnly);
+  } catch (const std::exception& error) {
+    Log::Warning("[Analytics] {0} events are lost: {1}", _events.size(), error.what());
+  }
+}
+
+void EventQueue::TakeBack(const std::filesystem::path& file) {
+  std::error_code absent;
+  if (!std::filesystem::exists(file, absent)) return;
+  try {
+    const Json kept = Json::Parse(ReadFile(file));
+    // Their ids came with them, so the server can tell them from any copy that did arrive.
+    for (const Json& event : kept.AsArray() | std::views::reverse) _events.push_front({0, event});
+    while (_events.size() > _limit) _events.pop_front();
+    std::uint64_t number = 0;
+    for (Entry& entry : _events) entry.number = ++number;
+    _added = number;
+  } catch (const std::exception& error) {
+    Log::Warning("[Analytics] The events kept in {0} are unreadable: {1}", file.string(), error.what());
+  }
+  std::filesystem::remove(file, absent);
 }
 
 }  // namespace marma

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 
 #include "platform/core/Task.h"
@@ -22,6 +23,12 @@ class EventQueue {
   void Add(std::string_view name, const AnalyticsParameters& parameters);
   /// Uploads everything in batches. Never fails: what the server could not take for now waits for the next flush.
   Task<> Flush(Upload upload);
+
+  /// For when the game quits: writes the events still waiting to the file, readable by its owner only, or removes
+  /// the file when none are. Never fails.
+  void Keep(const std::filesystem::path& file) const;
+  /// Takes back what an earlier run kept in the file, ahead of the events added since, and removes the file.
+  void TakeBack(const std::filesystem::path& file);
 
  private:
   struct Entry {

@@ -8,7 +8,14 @@ Services::Services(std::unique_ptr<HttpTransport> transport, const std::string& 
                    const std::filesystem::path& profileFolder)
     : _transport(std::move(transport)),
       connection(*_transport, serverAddress),
-      authentication(connection, SessionTokenFile(profileFolder, serverAddress)) {}
+      authentication(connection, SessionTokenFile(profileFolder, serverAddress)),
+      analytics(connection, profileFolder / ("analytics-" + UrlEscape(serverAddress))),
+      eventPipeline(*_transport, profileFolder / "pipeline-events") {}
+
+void Services::KeepUnsentEvents() const {
+  analytics.KeepUnsent();
+  eventPipeline.KeepUnsent();
+}
 
 Services& Services::Install(std::unique_ptr<Services> services) {
   return *(PerRun<std::unique_ptr<Services>>() = std::move(services));

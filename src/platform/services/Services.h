@@ -25,7 +25,7 @@ class Services {
   ServicesState _state = ServicesState::Uninitialized;
 
  public:
-  /// The session token is kept in `profileFolder`.
+  /// The session token and the events not yet uploaded are kept in `profileFolder`.
   Services(std::unique_ptr<HttpTransport> transport, const std::string& serverAddress,
            const std::filesystem::path& profileFolder);
 
@@ -40,6 +40,9 @@ class Services {
   /// For requests to anything but the services.
   HttpTransport& Http() { return *_transport; }
 
+  /// As the game quits: the analytics events that are still to be uploaded wait for the next run.
+  void KeepUnsentEvents() const;
+
   ServiceConnection connection;
   AuthenticationClient authentication;
   RemoteConfigClient remoteConfig{connection};
@@ -50,8 +53,8 @@ class Services {
   EconomyClient economy{connection};
   SandboxStoreClient sandboxStore{connection};
   LeaderboardsClient leaderboards{connection};
-  AnalyticsClient analytics{connection};
-  EventPipeline eventPipeline{*_transport};
+  AnalyticsClient analytics;
+  EventPipeline eventPipeline;
 };
 
 }  // namespace marma

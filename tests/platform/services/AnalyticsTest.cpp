@@ -42,6 +42,22 @@ TEST_F(AnalyticsTest, ThePipelineKeepsItsNewestEventsUntilTheCollectorIsBack) {
   EXPECT_THAT(Stored("collector"), UnorderedElementsAre("a{}", "b{}"));
 }
 
+TEST_F(AnalyticsTest, WhatThePipelineHoldsAtQuitIsUploadedByTheNextRun) {
+  config.trackLifecycleEvents = false;
+  server.SetReachable(false);
+  services.eventPipeline.Initialize("right", config);
+  services.eventPipeline.Track("a");
+  RunFor(15s);
+  services.KeepUnsentEvents();
+
+  server.SetReachable(true);
+  const auto nextRun = server.NewDevice();
+  nextRun->eventPipeline.Initialize("right", config);
+  nextRun->eventPipeline.Track("b");
+  RunFor(15s);
+  EXPECT_THAT(Stored("collector"), UnorderedElementsAre("a{}", "b{}"));
+}
+
 TEST_F(AnalyticsTest, TheCollectorTakesNothingWithoutItsKey) {
   services.eventPipeline.Initialize("wrong", config);
   RunFor(25s);

@@ -51,6 +51,7 @@ class ScriptedView : public IMatchViewBehaviour {
   Task<> ShowAndUpdateScoreHandler(ShowAndUpdateScoreRequest) override { return Show("Score", round); }
   Task<> ClearFieldHandler() override;
   Task<> ShowMatchResultsHandler(EndMatchResult settlement, std::vector<MatchTurnResult> turns) override;
+  void ShowSettlementWait(bool isWaiting) override { shown.push_back(isWaiting ? "Settling" : "Settled"); }
 
   Task<int> ChooseCardFromHand(int player, ChooseCardFromHandRequest request) override;
   Task<int> ChooseCardFromChoices(int player, ChooseCardFromChoicesRequest request) override;

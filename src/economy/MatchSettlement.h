@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "economy/records/EndMatchResult.h"
+#include "platform/core/Task.h"
+#include "rules/MatchState.h"
+
+namespace marma {
+
+/// A finished match that the server has not settled yet, kept on the device until it has.
+struct UnsettledMatch {
+  std::string playerId;
+  std::string lobbyId;
+  MatchState matchState;
+  int concedeId = kNone;
+
+  void Fields(JsonFields& field);
+};
+
+/// Settling a finished match, which a short loss of the server must not cost the player. The server pays each match
+/// once and answers a repeat with the same results, so asking again is always safe.
+namespace MatchSettlement {
+
+/// Has the server settle the match, asking again a few times over about half a minute; `onRepeat` runs before the
+/// first repeat. From the first failure until a repeat succeeds, the match is kept on the device for `SettleKept`;
+/// when every try fails, the last failure is passed on.
+Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, std::function<void()> onRepeat = {});
+
+/// Settles the match kept on the device for the signed-in player, if there is one, with one try. It stays kept while
+/// the server cannot be reached.
+Task<> SettleKept();
+
+/// The server settles a player's newest match, so a match kept from an earlier lobby can no longer be reached once
+/// another has begun.
+void ForgetKeptUnlessIn(const std::string& lobbyId);
+
+}  // namespace MatchSettlement
+}  // namespace marma

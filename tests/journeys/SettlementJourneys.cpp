@@ -1,0 +1,82 @@
+#include "tests/journeys/Regular.h"
+
+namespace marma::testing {
+namespace {
+
+/// A player whose server goes away for the last turn of a match that they win.
+class Settlement : public Regular {
+ protected:
+  /// Plays to the result screen's wait for the server.
+  void WinWithTheServerGoneAtTheEnd() {
+    StartAtHome();
+    coinsBefore = std::stoi(Balance("COIN"));
+    player.patience = 120s;
+    player.Tap("PlayButton");
+    auto& view = player.WaitFor<MatchWorldView>("MatchView");
+    MatchDriver driver(player);
+    driver.knowledge = 1;
+    driver.PlayUntil([&] { return view.WorldRefs().MatchUIManager().Round() == 7; });
+    server.SetReachable(false);
+    driver.PlayUntil([&] { return player.Sees("MatchResultScreen/Settling"); });
+  }
+
+  /// The coins that the server has paid for matches.
+  std::vector<int> Payments() {
+    return server.Transact([&](server::Transaction& db) {
+      return db.All<int>("SELECT amount FROM ledger WHERE player_id = ? AND currency_id = 'COIN' AND reason LIKE ?",
+                         PlayerId(), "match %");
+    });
+  }
+
+  int coinsBefore = 0;
+};
+
+class TourOfSettlement : public Settlement {};
+
+TEST_F(TourOfSettlement, AWinIsPaidOnceWhenTheServerIsBackWhileTheResultWaits) {
+  WinWithTheServerGoneAtTheEnd();
+  player.Wait(1s);
+  player.Snap("29w-settling");
+  EXPECT_THAT(Payments(), IsEmpty());
+
+  player.Wait(6s);
+  server.ForgetRequests();
+  server.SetReachable(true);
+  player.WaitFor("MatchResultScreen/Win");
+  EXPECT_FALSE(player.Sees("MatchResultScreen/Settling"));
+  const auto paid = Payments();
+  ASSERT_THAT(paid, ElementsAre(Gt(0)));
+  player.Wait(1s);
+  EXPECT_EQ(player.TextOf("MatchResultScreen/Coins"), std::to_string(paid[0]));
+
+  player.Tap("MatchResultScreen/ContinueButton");
+  WaitForHome();
+  EXPECT_EQ(Balance("COIN"), std::to_string(coinsBefore + paid[0]));
+  Relaunch();
+  WaitForHome();
+  EXPECT_EQ(server.CountRequests("EndMatch"), 1) << "nothing is left to settle";
+}
+
+TEST_F(Settlement, AWinThatFindsNoServerIsKeptAndPaidOnceAfterARestart) {
+  WinWithTheServerGoneAtTheEnd();
+  player.Aim("PopupButton0");
+  player.Snap("29x-settlement-kept");
+  EXPECT_THAT(player.TextOf(&Get<PopupManager>()), HasSubstr("محفوظة"));
+  EXPECT_THAT(Payments(), IsEmpty());
+
+  server.ForgetRequests();
+  server.SetReachable(true);
+  Relaunch();
+  WaitForHome();
+  const auto paid = Payments();
+  ASSERT_THAT(paid, ElementsAre(Gt(0)));
+  EXPECT_EQ(Balance("COIN"), std::to_string(coinsBefore + paid[0]));
+
+  Relaunch();
+  WaitForHome();
+  EXPECT_THAT(Payments(), SizeIs(1));
+  EXPECT_EQ(server.CountRequests("EndMatch"), 1);
+}
+
+}  // namespace
+}  // namespace marma::testing

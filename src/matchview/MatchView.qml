@@ -82,7 +82,11 @@ MatchWorldView {
         }
         MatchFeedBacks { id: feedback; reach: view.fieldReach }
         GraveyardView { id: graveyardView; localPosition: "-5.05,-3.7,0" }
-        ChoicesHandler { id: choices; rowReach: 7.8 + 0.3 * view.headroom }
+        ChoicesHandler {
+            id: choices
+            rowReach: 7.8 + 0.3 * view.headroom
+            optionSize: 0.85 + 0.15 * Math.min(1, view.headroom / 1.5)
+        }
         CoinAnimation { id: coin; localPosition: "0,0,-2" }
         CoinCaption { coin: coin; localPosition: "0,5.8,0" }
         BallTrailController { id: ballTrail }

@@ -28,12 +28,14 @@ ChoicesHandlerBase {
 
     // How far from the halfway line the options lie.
     required property real rowReach
+    // How large the options are; a screen as wide as 16:9 leaves the row no room beside the avatar and the buttons.
+    property real optionSize: 1
     readonly property bool isNear: captions.localPosition.y < 0
     readonly property int sign: isNear ? -1 : 1
     // The presenters lay the options level with the captions' node; this takes them on to their place.
     readonly property vector3d rowShift: Qt.vector3d(0, sign * rowReach - captions.localPosition.y, 0)
     // How far the options have grown in, from 0 to 1.
-    readonly property real shown: Math.min(1, 1.2 * Math.max(card1.uniformScale, category1.uniformScale))
+    readonly property real shown: Math.min(1, 1.2 * Math.max(card1.uniformScale, category1.uniformScale) / optionSize)
 
     id: handler
     objectName: "Choices"
@@ -102,8 +104,8 @@ ChoicesHandlerBase {
             id: cards
             objectName: "Card Choices"
             localPosition: handler.rowShift
-            choiceScale: 1.35
-            incrementValue: 2.85
+            choiceScale: 1.35 * handler.optionSize
+            incrementValue: 2.85 * handler.optionSize
             options: [card1, card2, card3]
             choiceCards: [card1.card, card2.card, card3.card]
 
@@ -116,15 +118,24 @@ ChoicesHandlerBase {
             id: categories
             objectName: "General Choices"
             localPosition: handler.rowShift
-            choiceScale: 0.95
+            choiceScale: 0.95 * handler.optionSize
             options: [category1, category2, category3]
             generalChoices: [category1.look, category2.look, category3.look]
             infoCard: large
             backSprites: ["cardparts/pattern_Default", "cosmetics/CARDBACK__DEFAULT0_opponent"]
 
-            CategoryOption { id: category1; objectName: "CategoryOption1"; localPosition: "2.9,0,0"; uniformScale: 0 }
+            CategoryOption {
+                id: category1
+                objectName: "CategoryOption1"
+                localPosition: Qt.vector3d(2.9 * handler.optionSize, 0, 0)
+                uniformScale: 0
+            }
             CategoryOption { id: category2; objectName: "CategoryOption2" }
-            CategoryOption { id: category3; objectName: "CategoryOption3"; localPosition: "-2.9,0,0" }
+            CategoryOption {
+                id: category3
+                objectName: "CategoryOption3"
+                localPosition: Qt.vector3d(-2.9 * handler.optionSize, 0, 0)
+            }
 
             GeneralChoice {
                 id: large

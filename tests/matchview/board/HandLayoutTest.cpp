@@ -1,5 +1,9 @@
+#include "foundation/MasterManagerSO.h"
+#include "platform/core/Json.h"
+#include "platform/core/Paths.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Tree.h"
+#include "rules/MatchConfig.h"
 #include "tests/support/match/BoardOnAShape.h"
 
 namespace marma::testing {
@@ -24,7 +28,11 @@ class HandLayoutTest : public BoardOnAShape, public WithParamInterface<ScreenSha
   /// Hit-tests the corners and the middle of the box of each name in the own hand.
   void ExpectEveryNameInSight();
   void ExpectEveryCardOnTheScreenAndClearOf(int side, const std::vector<std::string>& others);
+  void ExpectOnTheScreenAndClearOf(QQuickItem& thing, const std::vector<std::string>& others);
 };
+
+const std::vector<std::string> kOwnCorners{"OwnAvatar/Avatar", "OwnAvatar/NamePill", "EmoteButton"};
+const std::vector<std::string> kTheirCorners{"OpponentAvatar/Avatar", "OpponentAvatar/NamePill", "PauseButton"};
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HandLayoutTest, ValuesIn(kScreenShapes),
                          [](const auto& shape) { return std::string(shape.param.name); });
@@ -45,16 +53,21 @@ void HandLayoutTest::ExpectEveryNameInSight() {
 }
 
 void HandLayoutTest::ExpectEveryCardOnTheScreenAndClearOf(int side, const std::vector<std::string>& others) {
-  const QRectF screen({}, stage.Window().size());
-  std::vector<QQuickItem*> near{view.GetPlayerRefs(side).FieldController().Find<Flat>()};
-  for (const std::string& other : others) near.push_back(Target(other).Matches().at(0));
+  const QPolygonF field = Outline(*view.GetPlayerRefs(side).FieldController().Find<Flat>());
   for (GameActionCardBehaviour* card : Hand(side)) {
-    const QPolygonF outline = Outline(card->Interactable());
-    EXPECT_TRUE(screen.contains(outline.boundingRect())) << "a card of side " << side << " is cut off";
-    for (QQuickItem* item : near) {
-      EXPECT_FALSE(outline.intersects(Outline(*item)))
-          << "a card of side " << side << " runs into " << Tree::PathOf(*item);
-    }
+    SCOPED_TRACE("a card of side " + std::to_string(side));
+    ExpectOnTheScreenAndClearOf(card->Interactable(), others);
+    EXPECT_FALSE(Outline(card->Interactable()).intersects(field)) << "it runs into the field";
+  }
+}
+
+void HandLayoutTest::ExpectOnTheScreenAndClearOf(QQuickItem& thing, const std::vector<std::string>& others) {
+  const QPolygonF outline = Outline(thing);
+  EXPECT_TRUE(QRectF({}, stage.Window().size()).contains(outline.boundingRect()))
+      << Tree::PathOf(thing) << " is cut off";
+  for (const std::string& other : others) {
+    EXPECT_FALSE(outline.intersects(Outline(*Target(other).Matches().at(0))))
+        << Tree::PathOf(thing) << " runs into " << other;
   }
 }
 
@@ -72,8 +85,8 @@ TEST_P(HandLayoutTest, AHandStaysOnTheScreenClearOfTheFieldTheAvatarsAndTheButto
   for (const std::size_t count : {1, 6}) {
     SCOPED_TRACE(count);
     Fill(count);
-    ExpectEveryCardOnTheScreenAndClearOf(kMine, {"OwnAvatar/Avatar", "OwnAvatar/NamePill", "EmoteButton"});
-    ExpectEveryCardOnTheScreenAndClearOf(kTheirs, {"OpponentAvatar/Avatar", "OpponentAvatar/NamePill", "PauseButton"});
+    ExpectEveryCardOnTheScreenAndClearOf(kMine, kOwnCorners);
+    ExpectEveryCardOnTheScreenAndClearOf(kTheirs, kTheirCorners);
   }
 }
 
@@ -90,6 +103,33 @@ TEST_P(HandLayoutTest, ASlowTapOnTheTopOfTheLargestCardDoesNotPlayIt) {
   player.Release();
   player.Wait(600ms);
   EXPECT_EQ(dropped, 0);
+}
+
+// The options of a pick lie over the picker's hand, and must leave that side's avatar and buttons clear as well.
+TEST_P(HandLayoutTest, TheOptionsOfAPickStayOnTheScreenClearOfTheAvatarsAndTheButtons) {
+  const std::string key = MatchConfig::DefaultMatchConfigKey;
+  MasterManagerSO::MatchConfigs()[key] = LoadJson<MatchConfig>(ContentPath("server/remote-config/" + key + ".json"));
+  view.MatchConfigKeyAssignHandler(key);
+  const std::vector<int> offered{CardId(Effect::A4), CardId(Effect::A9), CardId(Effect::T8)};
+  auto categories = view.ChooseFromChoices(kMine, eChoiceType::Teams, {2, 4, 0});
+  player.Wait(1s);
+  UpdateLayout(stage.Root());
+  for (const char* option : {"CategoryOption1/Touch", "CategoryOption2/Touch", "CategoryOption3/Touch"}) {
+    ExpectOnTheScreenAndClearOf(*Target(option).Matches().at(0), kOwnCorners);
+  }
+  Await(std::move(categories), 20s);  // It runs out on its clock.
+
+  for (const int side : kPlayers) {
+    SCOPED_TRACE("a pick of side " + std::to_string(side));
+    auto cards = view.ChooseCardFromChoices(side, {offered, {1 - side, eMatchItems::Hand}, eChooseCardReason::Take});
+    player.Wait(1s);
+    UpdateLayout(stage.Root());
+    for (const char* option : {"CardOption1/Touch", "CardOption2/Touch", "CardOption3/Touch"}) {
+      ExpectOnTheScreenAndClearOf(*Target(option).Matches().at(0), side == kMine ? kOwnCorners : kTheirCorners);
+    }
+    // Each pick runs out on its clock; the opponent's is the host's to end, and stays open.
+    if (side == kMine) Await(std::move(cards), 40s);
+  }
 }
 
 }  // namespace

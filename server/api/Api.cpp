@@ -1,6 +1,7 @@
 #include "server/api/Api.h"
 
 #include "platform/core/Encoding.h"
+#include "server/http/Endpoint.h"
 #include "server/store/Crypto.h"
 #include "server/store/Players.h"
 
@@ -38,7 +39,7 @@ Api::Api(Database& database, ServerClock clock, int requestsPerSecond)
 void Api::Public(std::string method, std::string pattern, Handler handler) {
   _router.Add({std::move(method), std::move(pattern),
                [this, handler = std::move(handler)](const Request& request, const Parameters& parameters) {
-                 _rateLimiter.Admit("address " + request.peer, _clock());
+                 _rateLimiter.Admit("address " + ClientOf(request.peer), _clock());
                  return Reaching([&] { return Run(handler, Locking::ByHandler, "", request, parameters); });
                }});
 }
@@ -57,7 +58,7 @@ void Api::AddForPlayer(std::string method, std::string pattern, Handler handler,
 std::string Api::Identify(const Request& request) {
   constexpr std::string_view kScheme = "Bearer ";
   // A caller without a player pays for its refusals from its address's allowance, as on the routes open to all.
-  const std::string address = "address " + request.peer;
+  const std::string address = "address " + ClientOf(request.peer);
   const Time now = _clock();
   std::optional<std::string> playerId;
   if (request.authorization.starts_with(kScheme)) {

@@ -18,4 +18,8 @@ struct Endpoint {
   bool operator==(const Endpoint&) const = default;
 };
 
+/// Whom a limit of one client counts an address against: an IPv4 address itself, and an IPv6 one by the /64 network
+/// that one home or one phone is given, any of whose addresses it may use. Any other text stands for itself.
+std::string ClientOf(std::string_view address);
+
 }  // namespace marma::server

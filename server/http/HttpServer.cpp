@@ -38,12 +38,13 @@ struct Shared {
   HttpServer::Handler handler;
   HttpLimits limits;
   std::set<Session*> sessions = {};
-  std::map<asio::ip::address, std::size_t> perAddress = {};
+  /// The connections of each client, as `ClientOf` tells them apart.
+  std::map<std::string, std::size_t> perAddress = {};
   bool stopping = false;
 
-  bool HasRoomFor(const asio::ip::address& address) const {
+  bool HasRoomFor(const std::string& client) const {
     if (sessions.size() >= limits.connections) return false;
-    const auto found = perAddress.find(address);
+    const auto found = perAddress.find(client);
     return limits.connectionsPerAddress == 0 || found == perAddress.end() ||
            found->second < limits.connectionsPerAddress;
   }
@@ -52,14 +53,18 @@ struct Shared {
 /// One connection: read a request, have a worker answer it, write the reply, and again.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, asio::ip::address address, Shared& shared, asio::thread_pool& workers)
-      : _stream(std::move(socket)), _address(std::move(address)), _shared(shared), _workers(workers) {
+  Session(tcp::socket socket, asio::ip::address address, std::string client, Shared& shared, asio::thread_pool& workers)
+      : _stream(std::move(socket)),
+        _address(std::move(address)),
+        _client(std::move(client)),
+        _shared(shared),
+        _workers(workers) {
     _shared.sessions.insert(this);
-    ++_shared.perAddress[_address];
+    ++_shared.perAddress[_client];
   }
   ~Session() {
     _shared.sessions.erase(this);
-    if (--_shared.perAddress[_address] == 0) _shared.perAddress.erase(_address);
+    if (--_shared.perAddress[_client] == 0) _shared.perAddress.erase(_client);
   }
 
   /// Waits up to the idle time-out for a request to begin, and then as long as the headers may take.
@@ -174,6 +179,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   beast::tcp_stream _stream;
   const asio::ip::address _address;
+  const std::string _client;
   Shared& _shared;
   asio::thread_pool& _workers;
   beast::flat_buffer _buffer;
@@ -216,9 +222,10 @@ class HttpServer::Listener {
       }
       // Whoever is turned away finds the connection closed at once.
       const auto address = socket.remote_endpoint(error).address();
-      if (!error && !_shared.stopping && _shared.HasRoomFor(address)) {
+      std::string client = error ? "" : ClientOf(address.to_string());
+      if (!error && !_shared.stopping && _shared.HasRoomFor(client)) {
         socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<Session>(std::move(socket), address, _shared, _workers)->Read();
+        std::make_shared<Session>(std::move(socket), address, std::move(client), _shared, _workers)->Read();
       }
       Accept();
     });

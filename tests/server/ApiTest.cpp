@@ -98,6 +98,23 @@ TEST(Api, ARefusedTokenCountsAgainstTheCallersAddress) {
   EXPECT_EQ(send("6.6.6.7", "Bearer forged"), 401);
 }
 
+TEST(Api, TheAddressesOfOneIpv6NetworkShareAnAllowance) {
+  TestServer server([](auto& options) { options.requestsPerSecond = 2; });
+  const auto signIn = [&](const std::string& peer) {
+    return server.Backend().Handle({"POST", "/v1/auth/anonymous", "", "", "", peer}).status;
+  };
+  // A home or a phone is given a /64, and each of its requests may come from another address in it.
+  std::multiset<int> statuses;
+  for (int i = 0; i < 40; ++i) statuses.insert(signIn(fmt::format("2001:db8:1:2::{0:x}", i + 1)));
+  EXPECT_EQ(statuses.count(200), 20u);
+  EXPECT_EQ(statuses.count(429), 20u);
+  EXPECT_EQ(signIn("2001:db8:1:3::1"), 200);
+  // IPv4 callers of a server that listens on both kinds are apart, as they were.
+  statuses.clear();
+  for (int i = 0; i < 30; ++i) statuses.insert(signIn(fmt::format("::ffff:6.6.6.{0}", i)));
+  EXPECT_EQ(statuses.count(200), 30u);
+}
+
 TEST(Api, ABodyThatNamesAMemberTwiceIsRefused) {
   TestServer server;
   const auto player = server.NewPlayer();

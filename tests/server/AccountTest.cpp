@@ -53,7 +53,7 @@ TEST(SignIn, ANameShowsWhatItIsAndNothingLikeTheDigits) {
       "Salah\ufe00",    // a variation selector on a letter
       "\u3164\u3164",   // Hangul fillers
       "\u2800",         // blank braille
-      "Salah\uff031234", "Salah\u266f1234", marks,
+      "Salah\uff031234", "Salah\u266f1234", "Salah\u2a681234", "Salah\u256c1234", marks,
   };
   for (const std::string& bad : invisible) EXPECT_EQ(status(bad), 400) << bad;
 

@@ -13,8 +13,9 @@ constexpr char32_t kZeroWidthJoiner = 0x200d, kTextStyle = 0xfe0e, kEmojiStyle =
 constexpr char32_t kBlackFlag = 0x1f3f4, kCancelTag = 0xe007f;
 
 bool IsLikeHash(char32_t code) {
-  // #, full-width and small #, music sharp, viewdata square, and the mathematical signs of crossed strokes.
-  constexpr char32_t kHashes[] = {0x23, 0xff03, 0xfe5f, 0x266f, 0x2317, 0x22d5, 0x29e3, 0x29e5, 0x2a69};
+  // #, full-width and small #, music sharp, viewdata square, the mathematical signs of crossed strokes, and the
+  // double cross of box drawing.
+  constexpr char32_t kHashes[] = {0x23, 0xff03, 0xfe5f, 0x266f, 0x2317, 0x22d5, 0x29e3, 0x29e5, 0x2a68, 0x2a69, 0x256c};
   return std::ranges::find(kHashes, code) != std::end(kHashes);
 }
 

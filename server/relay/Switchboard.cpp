@@ -43,6 +43,7 @@ void Switchboard::Work() {
   // One that goes wrong is no reason to drop the others.
   for (const TransportEvent& event : events) LogErrors("The relay", [&] { Handle(event); });
   LogErrors("The relay", [this] {
+    _udp->DropHalfOpen(kTimeToShowKey, _seats / kFreeSeatsShare);
     SendAwayThoseWithoutKeys(std::chrono::steady_clock::now() - kTimeToShowKey);
     if (RealTime() - _sweptAt > _idleLimit / kSweepsPerIdleLimit) Sweep();
     _udp->Flush();

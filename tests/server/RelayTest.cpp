@@ -59,6 +59,32 @@ class Flood {
   std::jthread _thread;
 };
 
+/// A socket at another address of this machine that asks for every seat of a relay port and never answers, so that
+/// none of its connections is ever made; it asks again for the seats that it loses.
+class HalfOpenFlood {
+ public:
+  explicit HalfOpenFlood(std::uint16_t port) {
+    ENetAddress own{.port = 0}, relay{.port = port};
+    enet_address_set_host(&own, "127.0.0.3");
+    enet_address_set_host(&relay, "127.0.0.1");
+    ENetHost* host = enet_initialize() == 0 ? enet_host_create(&own, Flood::kSockets, 1, 0, 0) : nullptr;
+    if (!host) throw std::runtime_error("Cannot flood from 127.0.0.3.");
+    _thread = std::jthread([host, relay](std::stop_token stop) {
+      while (!stop.stop_requested()) {
+        for (ENetPeer& peer : std::span(host->peers, host->peerCount)) enet_peer_reset(&peer);
+        for (int i = 0; i < Flood::kSockets; ++i) enet_host_connect(host, &relay, 1, 0);
+        enet_host_flush(host);
+        // What the relay answers is never read.
+        std::this_thread::sleep_for(200ms);
+      }
+      enet_host_destroy(host);
+    });
+  }
+
+ private:
+  std::jthread _thread;
+};
+
 class RelayTest : public Test {
  protected:
   struct Device {
@@ -197,6 +223,27 @@ TEST_F(RelayTest, AMatchPlaysToItsEndWhileOneAddressAsksForEverySeat) {
       EXPECT_GT(flood.MostHeld(), Flood::kSockets / 2);
     }
   }
+}
+
+TEST_F(RelayTest, AMatchPlaysWhileConnectionsThatAreNeverMadeAskForEverySeat) {
+  // As from many addresses.
+  TestServer unlimited([](server::Options& options) {
+    options.relay.switchboards = 2;
+    options.relay.devicesPerAddress = 0;
+  });
+  const TestPlayer hostPlayer = unlimited.NewPlayer(), guestPlayer = unlimited.NewPlayer();
+  const auto seat = Allocate(hostPlayer);
+  const HalfOpenFlood flood(static_cast<std::uint16_t>(seat.port));
+  std::this_thread::sleep_for(1s);
+
+  const auto start = std::chrono::steady_clock::now();
+  Device& guest = Connect(Join(guestPlayer, JoinCode(hostPlayer, seat).body).body.As<RelayAllocation>());
+  Device& host = Connect(seat);
+  ASSERT_EQ(Next(guest).kind, TransportEventKind::Connect);
+  const PeerId peer = Next(host).peer;
+  host.transport.Send(peer, Bytes{1});
+  EXPECT_EQ(Next(guest).data, Bytes{1});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
 TEST_F(RelayTest, SendsAwayADeviceThatShowsNoKeyLongBeforeItWouldTimeOut) {

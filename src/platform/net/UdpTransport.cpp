@@ -168,6 +168,33 @@ void UdpTransport::Drop(PeerId peer) {
   _dropped.emplace_back(leaving, leaving->connectID);
 }
 
+void UdpTransport::DropHalfOpen(std::chrono::steady_clock::duration longest, std::size_t keepFree) {
+  const auto now = std::chrono::steady_clock::now();
+  std::size_t free = 0;
+  std::vector<std::pair<std::chrono::steady_clock::time_point, ENetPeer*>> halfOpen;
+  for (ENetPeer& peer : std::span(_host->peers, _host->peerCount)) {
+    free += peer.state == ENET_PEER_STATE_DISCONNECTED;
+    if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+    Slot& slot = SlotOf(peer);
+    if (slot.halfOpen != peer.connectID || slot.halfOpenSince == std::chrono::steady_clock::time_point{}) {
+      slot.halfOpen = peer.connectID;
+      slot.halfOpenSince = now;
+    }
+    halfOpen.emplace_back(slot.halfOpenSince, &peer);
+  }
+  // The oldest first; the newest `keepFree` stay for their time, as a device that comes now would be among them.
+  std::ranges::sort(halfOpen);
+  const std::size_t crowding = halfOpen.size() > keepFree ? halfOpen.size() - keepFree : 0;
+  for (std::size_t i = 0; i < halfOpen.size(); ++i) {
+    const auto& [since, peer] = halfOpen[i];
+    if (since > now - longest && (free >= keepFree || i >= crowding)) break;
+    // It has never been told of, so it is forgotten without a word.
+    SlotOf(*peer).halfOpenSince = {};
+    enet_peer_reset(peer);
+    ++free;
+  }
+}
+
 void UdpTransport::Close() {
   _closed = true;
   while (!_peers.empty()) Disconnect(_peers.begin()->first);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -43,6 +44,10 @@ class UdpTransport final : public Transport {
   /// Hangs up owing the peer nothing: at the next `Flush` it is told once, and its slot is free whether or not it
   /// hears.
   void Drop(PeerId peer);
+  /// For a listener: forgets the connections still being made `longest` after their first packet, and while fewer
+  /// than `keepFree` slots are free, the oldest of them but the newest `keepFree`. The library gives such a connection
+  /// a slot as soon as it asks, before any event shows it, and keeps it half a minute for one that never answers.
+  void DropHalfOpen(std::chrono::steady_clock::duration longest, std::size_t keepFree);
   void Close() override;
   [[nodiscard]] bool IsIdle() const override;
 
@@ -50,6 +55,9 @@ class UdpTransport final : public Transport {
   struct Slot {
     PeerId id = 0;  ///< 0 while the slot is free or hanging up.
     std::size_t unacknowledgedBytes = 0;
+    /// The connection being made in it, and since when.
+    std::uint32_t halfOpen = 0;
+    std::chrono::steady_clock::time_point halfOpenSince = {};
   };
 
   UdpTransport(_ENetHost& host, Timeout timeout);

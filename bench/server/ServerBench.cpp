@@ -121,6 +121,7 @@ class Bench {
       GiveCoins();
       return Purchases();
     }
+    if (only == "settlement") return Settlements();
     // Before the million players are written, whose writing-back would still load the disk.
     Relay();
     if (only != "relay") Economy();
@@ -131,7 +132,7 @@ class Bench {
     GiveCoins();
     const Cost purchase = Purchase("purchase, 1,000 players");
     Purchases();
-    Settlement();
+    Settlements();
     const Cost top = TopTen("top ten, 1,000 players");
 
     Crowd();
@@ -174,12 +175,22 @@ class Bench {
                         : "1 thread, back to back, on a connection of the bench's own";
   }
 
-  /// Bare commits and requests in alternate rounds, each pair taken in the other order from the one before.
+  /// Bare commits and requests in alternate rounds, each pair taken in the other order from the one before. A round
+  /// of requests is `Rate` of the step, or whatever `round` measures.
   void SideBySide(const char* name, const Step& request) {
-    std::vector<double> commits, requests, ratios;
+    SideBySide(name, std::function<Cost()>([&] { return Cost{.rate = Rate(request)}; }));
+  }
+
+  void SideBySide(const char* name, const std::function<Cost()>& round) {
+    std::vector<double> commits, requests, ratios, p50s, p99s;
     for (int pair = 0; pair < kPairs; ++pair) {
       const auto commit = [&] { commits.push_back(Rate(BareCommitStep(), BareCommitThreads())); };
-      const auto send = [&] { requests.push_back(Rate(request)); };
+      const auto send = [&] {
+        const Cost cost = round();
+        requests.push_back(cost.rate);
+        p50s.push_back(cost.p50.count());
+        p99s.push_back(cost.p99.count());
+      };
       if (pair % 2 == 0) {
         commit(), send();
       } else {
@@ -196,10 +207,15 @@ class Bench {
     const auto [ratio, ratioLeast, ratioMost] = spread(ratios);
     fmt::print(
         "\n{0} pairs of {1} s rounds, median (least to most): bare commits {2:.0f} a second ({3:.0f} to {4:.0f}), "
-        "{5} {6:.0f} ({7:.0f} to {8:.0f}), {5} against bare commits {9:.2f} ({10:.2f} to {11:.2f})\n"
-        "  ({5}: 8 connections over HTTP; bare commits: {12})\n\n",
+        "{5} {6:.0f} ({7:.0f} to {8:.0f}), {5} against bare commits {9:.2f} ({10:.2f} to {11:.2f})\n",
         kPairs, kRound.count(), commit, commitLeast, commitMost, name, sent, sentLeast, sentMost, ratio, ratioLeast,
-        ratioMost, BareCommitWay());
+        ratioMost);
+    if (const auto [p99, p99Least, p99Most] = spread(p99s); p99 > 0) {
+      const auto [p50, p50Least, p50Most] = spread(p50s);
+      fmt::print("  {0}: p50 {1:.2f} ms ({2:.2f} to {3:.2f}), p99 {4:.2f} ms ({5:.2f} to {6:.2f})\n", name, p50,
+                 p50Least, p50Most, p99, p99Least, p99Most);
+    }
+    fmt::print("  ({0}: 8 connections over HTTP; bare commits: {1})\n\n", name, BareCommitWay());
   }
 
   /// Purchases beside bare commits, and beside them what HTTP alone costs: a request that reads one row.
@@ -248,17 +264,38 @@ class Bench {
     return cost;
   }
 
-  void Settlement() {
+  /// Settlements beside bare commits: in each round every player settles one match, begun before the round.
+  void Settlements() {
+    _database.Write([&](Transaction& db) {
+      for (const auto& player : _players) {
+        server::balances::Change(db, player.playerId, "TICKET", 2 * kPairs + 2, "bench", {});
+      }
+    });
+
+    StartMatches();
+    Report("settlement", kPlayers, Settle());
+    SideBySide("settlements", std::function<Cost()>([&] {
+                 StartMatches();
+                 return Time(kPlayers, Settle());
+               }));
+  }
+
+  /// Opens a bot lobby for every player and enters its match, spending a ticket, as the game does.
+  void StartMatches() {
     const CreateLobbyRequest lobby{.name = "Lobby", .data = {{"t", {"Bot"}}, {"ConfigKey", {"Default_Match"}}}};
     Drive(kPlayers, [&](HttpConnection& connection, int player) {
       const Json id = Send(connection, player, "POST", "/v1/lobbies", lobby)["id"];
       Send(connection, player, "POST", "/v1/functions/Module_Economy/StartMatch", Json::Object({{"lobbyId", id}}));
     });
-    const Json result = Json::Parse(R"({"matchState": {"CumulativeScore": [4, 2]}, "concedeId": -1})");
-    Report("settlement", kPlayers, [&](HttpConnection& connection, int player) {
+  }
+
+  /// Each player's newest match, won 4 to 2.
+  Step Settle() {
+    return [this, result = Json::Parse(R"({"matchState": {"CumulativeScore": [4, 2]}, "concedeId": -1})")](
+               HttpConnection& connection, int player) {
       const Json paid = Send(connection, player, "POST", "/v1/functions/Module_Economy/EndMatch", result);
       if (paid[0]["Rewards"]["Currency"].AsArray().empty()) throw std::runtime_error("The match paid nothing.");
-    });
+    };
   }
 
   /// Everybody whom a request can reach through a table: their account, tokens, wallet, ledger, collection and a
@@ -285,7 +322,8 @@ class Bench {
              SELECT 'wins_global', (SELECT MAX(season) FROM scores WHERE board = 'wins_global'), id, 0,
                     2 + created_at % 500, 0, '{}'
              FROM players WHERE id LIKE 'crowd%')",
-          R"(INSERT INTO score_tallies SELECT board, season, bucket, score, COUNT(*) FROM scores
+          R"(INSERT INTO score_tallies (board, season, bucket, score, shard, players)
+             SELECT board, season, bucket, score, 0, COUNT(*) FROM scores
              WHERE player_id LIKE 'crowd%' GROUP BY board, season, bucket, score)",
           // As the database's own upkeep would soon after, so that its planner knows the crowd is there.
           "ANALYZE",

@@ -44,12 +44,15 @@ std::vector<ActiveObjective> ActiveFor(const EconomyContent& economy, Transactio
     const auto period = (now - kFirstMonday) / length;
     progress::ObjectiveKey key{ToInt(category), 0, kFirstMonday + period * length};
     for (const auto& definition : sets[period % sets.size()]) {
-      active.push_back({definition, key, progress::ProgressOf(db, playerId, key)});
+      active.push_back({definition, key, {}});
       ++key.slot;
     }
   };
   add(Daily, economy.objectives.daily, std::chrono::days(1));
   add(Weekly, economy.objectives.weekly, std::chrono::weeks(1));
+  const auto keys = active | std::views::transform(&ActiveObjective::key);
+  const auto progress = progress::ProgressOf(db, playerId, std::vector(keys.begin(), keys.end()));
+  for (std::size_t i = 0; i < active.size(); ++i) active[i].progress = progress[i];
   return active;
 }
 

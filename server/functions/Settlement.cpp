@@ -2,10 +2,11 @@
 
 #include <set>
 
+#include "economy/records/Loadout.h"
 #include "server/economy/Account.h"
-#include "server/economy/Equipment.h"
 #include "server/functions/ObjectivesModule.h"
 #include "server/store/Allocations.h"
+#include "server/store/CloudValues.h"
 #include "server/store/Lobbies.h"
 #include "server/store/Matches.h"
 
@@ -73,8 +74,13 @@ bool Earns(const EconomyContent& economy, Transaction& db, matches::Kind kind, c
          matches::CountRewarded(db, seat.playerId, kind) < economy.settlement.paidTutorials;
 }
 
+/// The boards on which a player scored, each with the metadata of the entry.
+using Ranked = std::vector<std::pair<std::string, Json>>;
+
+/// Pays the player and adds to their scores, leaving the boards in `ranked`.
 EndMatchResult Reward(const EconomyContent& economy, const Leaderboards& leaderboards, Call& call,
-                      const matches::Match& match, const std::string& playerId, const Performance& performance) {
+                      scores::Tallies& tallies, const matches::Match& match, const std::string& playerId,
+                      const Performance& performance, Ranked& ranked) {
   const auto terms = FromJson<MatchTerms>(match.terms);
   std::vector<ItemQuantity> pay;
   for (const auto& [currency, bases] : terms.currencies) pay.push_back({currency, Earned(bases, performance)});
@@ -84,13 +90,13 @@ EndMatchResult Reward(const EconomyContent& economy, const Leaderboards& leaderb
   AdvanceObjectives(economy, call.db, playerId, performance, call.now);
   if (match.kind == matches::Kind::Tutorial) return result;
 
-  const Json metadata = Json::Object({{"AvatarId", Equipment::Load(call.db, playerId).looks.avatar.fullAvatar}});
+  const auto avatar = cloud_values::Find(call.db, playerId, LoadoutKeys::kAvatar);
+  const Json metadata = Json::Object({{"AvatarId", avatar ? avatar->As<Avatar>().fullAvatar : ""}});
   for (const auto& [board, bases] : terms.leaderboards) {
     // The terms were frozen at the start; the board may have been retired since.
     if (!leaderboards.Has(board)) continue;
-    const auto entry = leaderboards.Add(call.db, board, playerId, Earned(bases, performance), metadata, call.now);
-    result.responsesList.push_back(
-        {{.score = static_cast<int>(entry.score), .rank = entry.rank, .metadata = metadata}});
+    leaderboards.Add(call.db, tallies, board, playerId, Earned(bases, performance), metadata, call.now);
+    ranked.emplace_back(board, metadata);
   }
   return result;
 }
@@ -142,13 +148,24 @@ MatchResults EndMatch(const EconomyContent& economy, const Leaderboards& leaderb
   if (match.results) return FromJson<MatchResults>(*match.results);
 
   MatchResults results;
+  scores::Tallies tallies;
+  std::array<Ranked, 2> ranked;
   for (std::size_t player = 0; player < match.seats.size(); ++player) {
     matches::Seat& seat = match.seats[player];
     if (!Earns(economy, call.db, match.kind, seat)) continue;
-    results[player] = Reward(economy, leaderboards, call, match, seat.playerId,
-                             PerformanceOf(report, player, economy.settlement.maxGoals));
+    results[player] = Reward(economy, leaderboards, call, tallies, match, seat.playerId,
+                             PerformanceOf(report, player, economy.settlement.maxGoals), ranked[player]);
     seat.rewarded = true;
     matches::SaveSeat(call.db, match.lobbyId, seat);
+  }
+  // Last, as every settlement shares these rows with the others running.
+  tallies.Apply(call.db);
+  for (std::size_t player = 0; player < match.seats.size(); ++player) {
+    for (const auto& [board, metadata] : ranked[player]) {
+      const auto entry = leaderboards.Standing(call.db, board, match.seats[player].playerId, call.now);
+      results[player].responsesList.push_back(
+          {{.score = static_cast<int>(entry.score), .rank = entry.rank, .metadata = metadata}});
+    }
   }
   for (EndMatchResult& result : results) result.concedeId = concedeId;
   matches::SaveResults(call.db, match.lobbyId, ToJson(results));

@@ -64,15 +64,26 @@ const LeaderboardDefinition& Leaderboards::Board(std::string_view boardId) const
   return *board;
 }
 
-LeaderboardEntry Leaderboards::Add(Transaction& db, std::string_view boardId, std::string_view playerId, int points,
-                                   const Json& metadata, Time now) const {
+void Leaderboards::Add(Transaction& db, scores::Tallies& tallies, std::string_view boardId, std::string_view playerId,
+                       int points, const Json& metadata, Time now) const {
   const auto& board = Board(boardId);
   const auto season = Running(board, now);
-  db.Lock("board", boardId);
-  auto bucket = scores::BucketOf(db, season, playerId);
-  if (!bucket && board.bucketSize > 0) bucket = scores::OpenBucket(db, season, board.bucketSize);
-  scores::Add(db, season, bucket.value_or(0), playerId, points, metadata.IsNull() ? "{}" : metadata.Dump(), now);
-  return scores::EntryOf(db, season, playerId).value();
+  // A player's score moves under a lock of its own. The board's lock is taken only to open a bucket, which counts
+  // the newest one's players, so that settling the matches of players already on the board waits for nobody else.
+  db.Lock("score", fmt::format("{0}/{1}", boardId, playerId));
+  const auto placing = scores::PlacingOf(db, season, playerId);
+  int bucket = placing ? placing->bucket : 0;
+  if (!placing && board.bucketSize > 0) {
+    db.Lock("board", boardId);
+    bucket = scores::OpenBucket(db, season, board.bucketSize);
+  }
+  scores::Add(db, tallies, season, bucket, playerId, placing ? std::optional(placing->score) : std::nullopt, points,
+              metadata.IsNull() ? "{}" : metadata.Dump(), now);
+}
+
+LeaderboardEntry Leaderboards::Standing(Transaction& db, std::string_view boardId, std::string_view playerId,
+                                        Time now) const {
+  return scores::EntryOf(db, Running(Board(boardId), now), playerId).value();
 }
 
 std::optional<std::string> Leaderboards::LatestArchived(Transaction& db, std::string_view boardId, Time now) const {

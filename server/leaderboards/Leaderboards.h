@@ -29,9 +29,11 @@ class Leaderboards {
 
   bool Has(std::string_view boardId) const;
 
-  /// Adds to the player's score in the running season and answers the new standing.
-  LeaderboardEntry Add(Transaction& db, std::string_view boardId, std::string_view playerId, int points,
-                       const Json& metadata, Time now) const;
+  /// Adds to the player's score in the running season. The board's ranks count it once `tallies` is applied.
+  void Add(Transaction& db, scores::Tallies& tallies, std::string_view boardId, std::string_view playerId, int points,
+           const Json& metadata, Time now) const;
+  /// The player's place in the running season; they have a score there.
+  LeaderboardEntry Standing(Transaction& db, std::string_view boardId, std::string_view playerId, Time now) const;
 
   /// The id of the latest finished season in which anybody scored.
   std::optional<std::string> LatestArchived(Transaction& db, std::string_view boardId, Time now) const;

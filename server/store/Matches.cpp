@@ -11,16 +11,19 @@ std::optional<std::size_t> Match::SeatOf(std::string_view playerId) const {
 }
 
 std::optional<Match> Find(Transaction& db, std::string_view lobbyId) {
-  auto row = db.One<Kind, std::string, std::optional<std::string>>(
-      "SELECT kind, terms, results FROM matches WHERE lobby_id = ?", lobbyId);
-  if (!row) return std::nullopt;
+  // The match and its seats in one read: a row for each seat, or one without a seat.
+  auto rows = db.All<Kind, std::string, std::optional<std::string>, std::optional<std::string>, bool, bool, bool>(
+      R"(SELECT kind, terms, results, player_id, COALESCE(entered, 0), COALESCE(rewarded, 0), COALESCE(multiplied, 0)
+         FROM matches LEFT JOIN match_seats USING (lobby_id) WHERE lobby_id = ? ORDER BY seat)",
+      lobbyId);
+  if (rows.empty()) return std::nullopt;
 
-  auto& [kind, terms, results] = *row;
+  auto& [kind, terms, results, firstSeat, entered, rewarded, multiplied] = rows.front();
   Match match{std::string(lobbyId), kind, std::move(terms), std::move(results), {}};
-  for (auto& seat : db.All<std::string, bool, bool, bool>(
-           "SELECT player_id, entered, rewarded, multiplied FROM match_seats WHERE lobby_id = ? ORDER BY seat",
-           lobbyId)) {
-    match.seats.push_back(std::make_from_tuple<Seat>(std::move(seat)));
+  for (auto& row : rows) {
+    if (auto& playerId = std::get<3>(row)) {
+      match.seats.push_back({std::move(*playerId), std::get<4>(row), std::get<5>(row), std::get<6>(row)});
+    }
   }
   return match;
 }
@@ -35,12 +38,12 @@ void Open(Transaction& db, const Match& match, Time now) {
 }
 
 void SaveSeat(Transaction& db, std::string_view lobbyId, const Seat& seat) {
-  db.Execute("UPDATE match_seats SET entered = ?, rewarded = ?, multiplied = ? WHERE lobby_id = ? AND player_id = ?",
-             seat.entered, seat.rewarded, seat.multiplied, lobbyId, seat.playerId);
+  db.Later("UPDATE match_seats SET entered = ?, rewarded = ?, multiplied = ? WHERE lobby_id = ? AND player_id = ?",
+           seat.entered, seat.rewarded, seat.multiplied, lobbyId, seat.playerId);
 }
 
 void SaveResults(Transaction& db, std::string_view lobbyId, std::string_view results) {
-  db.Execute("UPDATE matches SET results = ? WHERE lobby_id = ?", results, lobbyId);
+  db.Later("UPDATE matches SET results = ? WHERE lobby_id = ?", results, lobbyId);
 }
 
 int CountRewarded(Transaction& db, std::string_view playerId, Kind kind) {

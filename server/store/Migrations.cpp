@@ -177,6 +177,20 @@ constexpr Migration kMigrations[] = {
       CREATE TABLE recent_questions (
         player_id TEXT PRIMARY KEY REFERENCES players (id),
         ids TEXT NOT NULL))"},
+    // Each score counted over several rows (see scores::Tallies); the counts so far go to the first.
+    {"score_tally_shards", R"(
+      CREATE TABLE score_tally_shards (
+        board TEXT NOT NULL,
+        season BIGINT NOT NULL,
+        bucket INTEGER NOT NULL,
+        score BIGINT NOT NULL,
+        shard INTEGER NOT NULL,
+        players INTEGER NOT NULL,
+        PRIMARY KEY (board, season, bucket, score, shard));
+      INSERT INTO score_tally_shards (board, season, bucket, score, shard, players)
+        SELECT board, season, bucket, score, 0, players FROM score_tallies;
+      DROP TABLE score_tallies;
+      ALTER TABLE score_tally_shards RENAME TO score_tallies)"},
 };
 
 void Apply(Transaction& db, const Migration& migration) {

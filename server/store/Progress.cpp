@@ -35,11 +35,22 @@ void Save(Transaction& db, std::string_view playerId, const Streak& streak) {
            playerId, streak.daysClaimed, streak.lastClaim);
 }
 
-ObjectiveProgress ProgressOf(Transaction& db, std::string_view playerId, const ObjectiveKey& key) {
-  const auto row = db.One<int, bool, Time>(R"(SELECT progress, claimed, advanced_at FROM objectives
-                                              WHERE player_id = ? AND category = ? AND slot = ? AND period_start = ?)",
-                                           playerId, key.category, key.slot, key.periodStart);
-  return row ? std::make_from_tuple<ObjectiveProgress>(*row) : ObjectiveProgress{.advancedAt = key.periodStart};
+std::vector<ObjectiveProgress> ProgressOf(Transaction& db, std::string_view playerId,
+                                          std::span<const ObjectiveKey> keys) {
+  // A player has a row for each slot of each category, which holds its newest period.
+  const auto rows = db.All<int, int, Time, int, bool, Time>(
+      "SELECT category, slot, period_start, progress, claimed, advanced_at FROM objectives WHERE player_id = ?",
+      playerId);
+  std::vector<ObjectiveProgress> progress;
+  for (const ObjectiveKey& key : keys) {
+    const auto row = std::ranges::find_if(rows, [&](const auto& row) {
+      return std::tie(std::get<0>(row), std::get<1>(row), std::get<2>(row)) ==
+             std::tie(key.category, key.slot, key.periodStart);
+    });
+    progress.push_back(row == rows.end() ? ObjectiveProgress{.advancedAt = key.periodStart}
+                                         : ObjectiveProgress{std::get<3>(*row), std::get<4>(*row), std::get<5>(*row)});
+  }
+  return progress;
 }
 
 void Save(Transaction& db, std::string_view playerId, const ObjectiveKey& key, const ObjectiveProgress& progress) {

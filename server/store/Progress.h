@@ -51,8 +51,9 @@ struct ObjectiveProgress {
   Time advancedAt;
 };
 
-/// Progress made in an earlier period counts as none.
-ObjectiveProgress ProgressOf(Transaction& db, std::string_view playerId, const ObjectiveKey& key);
+/// The progress of each of those objectives, in one read. Progress made in an earlier period counts as none.
+std::vector<ObjectiveProgress> ProgressOf(Transaction& db, std::string_view playerId,
+                                          std::span<const ObjectiveKey> keys);
 void Save(Transaction& db, std::string_view playerId, const ObjectiveKey& key, const ObjectiveProgress& progress);
 
 }  // namespace marma::server::progress

@@ -3,19 +3,29 @@
 namespace marma::server::scores {
 namespace {
 
-/// Keeps count of how many players have each score, so that a rank is a sum over scores and not a count of players.
-void Tally(Transaction& db, Season season, int bucket, std::int64_t score, int change) {
-  db.Execute(
-      "INSERT INTO score_tallies (board, season, bucket, score, players) VALUES (?, ?, ?, ?, ?) "
-      "ON CONFLICT (board, season, bucket, score) DO UPDATE SET players = score_tallies.players + excluded.players",
-      season.board, season.start, bucket, score, change);
+/// Each score's count of players is spread over this many rows, each player always in the same one, so that players
+/// who settle at once, often from and to the same scores, seldom wait for each other's row. A rank sums them all.
+constexpr std::uint32_t kTallyShards = 16;
+
+int ShardOf(std::string_view playerId) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a: the same on every server that shares the database.
+  for (const char c : playerId) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return static_cast<int>(hash % kTallyShards);
 }
 
 }  // namespace
 
+std::optional<Placing> PlacingOf(Transaction& db, Season season, std::string_view playerId) {
+  const auto row =
+      db.One<int, std::int64_t>("SELECT bucket, score FROM scores WHERE board = ? AND season = ? AND player_id = ?",
+                                season.board, season.start, playerId);
+  if (!row) return std::nullopt;
+  return Placing{std::get<0>(*row), std::get<1>(*row)};
+}
+
 std::optional<int> BucketOf(Transaction& db, Season season, std::string_view playerId) {
-  return db.One<int>("SELECT bucket FROM scores WHERE board = ? AND season = ? AND player_id = ?", season.board,
-                     season.start, playerId);
+  const auto placing = PlacingOf(db, season, playerId);
+  return placing ? std::optional(placing->bucket) : std::nullopt;
 }
 
 int OpenBucket(Transaction& db, Season season, int bucketSize) {
@@ -28,19 +38,36 @@ int OpenBucket(Transaction& db, Season season, int bucketSize) {
   return size < bucketSize ? newest : newest + 1;
 }
 
-void Add(Transaction& db, Season season, int bucket, std::string_view playerId, int points, std::string_view metadata,
-         Time now) {
-  const auto old = db.One<std::int64_t>("SELECT score FROM scores WHERE board = ? AND season = ? AND player_id = ?",
-                                        season.board, season.start, playerId);
-  db.Execute(R"(
+// A rank is a sum over the counts of players by score, and not a count of players.
+void Tallies::Move(Season season, int bucket, std::string_view playerId, std::optional<std::int64_t> from,
+                   std::int64_t to) {
+  const int shard = ShardOf(playerId);
+  if (from) _changes[{std::string(season.board), season.start, bucket, *from, shard}] -= 1;
+  _changes[{std::string(season.board), season.start, bucket, to, shard}] += 1;
+}
+
+void Tallies::Apply(Transaction& db) {
+  for (const auto& [row, change] : std::exchange(_changes, {})) {
+    if (change == 0) continue;
+    const auto& [board, season, bucket, score, shard] = row;
+    db.Later(
+        "INSERT INTO score_tallies (board, season, bucket, score, shard, players) VALUES (?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT (board, season, bucket, score, shard) DO UPDATE SET "
+        "players = score_tallies.players + excluded.players",
+        board, season, bucket, score, shard, change);
+  }
+}
+
+void Add(Transaction& db, Tallies& tallies, Season season, int bucket, std::string_view playerId,
+         std::optional<std::int64_t> before, int points, std::string_view metadata, Time now) {
+  db.Later(R"(
       INSERT INTO scores (board, season, player_id, bucket, score, reached_at, metadata) VALUES (?, ?, ?, ?, ?, ?, ?)
       ON CONFLICT (board, season, player_id) DO UPDATE SET
         score = scores.score + excluded.score,
         reached_at = CASE WHEN excluded.score = 0 THEN scores.reached_at ELSE excluded.reached_at END,
         metadata = excluded.metadata)",
-             season.board, season.start, playerId, bucket, points, now, metadata);
-  if (old) Tally(db, season, bucket, *old, -1);
-  Tally(db, season, bucket, old.value_or(0) + points, +1);
+           season.board, season.start, playerId, bucket, points, now, metadata);
+  tallies.Move(season, bucket, playerId, before, before.value_or(0) + points);
 }
 
 // Reads the first rows of the index `scores_in_order`, however many players there are.

@@ -3,7 +3,10 @@
 #include "platform/services/LeaderboardRecords.h"
 #include "server/store/Database.h"
 
-/// Leaderboard scores. Higher is better, and of two equal scores the one reached first. Whoever adds to a board holds
+#include <map>
+#include <tuple>
+
+/// Leaderboard scores. Higher is better, and of two equal scores the one reached first. Whoever opens a bucket holds
 /// `db.Lock("board", id)`.
 namespace marma::server::scores {
 
@@ -13,13 +16,36 @@ struct Season {
   Time start;
 };
 
-/// The group within which a player is ranked; none for a player without a score.
+/// Where a player stands so far: the group within which they are ranked, and their score.
+struct Placing {
+  int bucket = 0;
+  std::int64_t score = 0;
+};
+/// None for a player without a score.
+std::optional<Placing> PlacingOf(Transaction& db, Season season, std::string_view playerId);
 std::optional<int> BucketOf(Transaction& db, Season season, std::string_view playerId);
 /// The newest bucket while it has room, else the next.
 int OpenBucket(Transaction& db, Season season, int bucketSize);
 
-void Add(Transaction& db, Season season, int bucket, std::string_view playerId, int points, std::string_view metadata,
-         Time now);
+/// The changes that added scores make to the boards' counts of players by score. A count is a row that players who
+/// settle at once share, so the changes wait to be made together, as late in the transaction as they can, and in one
+/// order: each row is held for as short a time as can be, and two transactions never wait for each other in a ring.
+class Tallies {
+ public:
+  /// A player's score moved from `from`, or from nowhere, to `to`.
+  void Move(Season season, int bucket, std::string_view playerId, std::optional<std::int64_t> from, std::int64_t to);
+  /// Sends the changes, to be made before the transaction's next statement. Ranks read after it count them.
+  void Apply(Transaction& db);
+
+ private:
+  /// Board, season, bucket, score and the row of that score.
+  using Row = std::tuple<std::string, Time, int, std::int64_t, int>;
+  std::map<Row, int> _changes;
+};
+
+/// Adds to the score of a player who had `before`, or none, in that bucket. Ranks count it once `tallies` is applied.
+void Add(Transaction& db, Tallies& tallies, Season season, int bucket, std::string_view playerId,
+         std::optional<std::int64_t> before, int points, std::string_view metadata, Time now);
 
 std::vector<LeaderboardEntry> Top(Transaction& db, Season season, int bucket, int limit);
 std::optional<LeaderboardEntry> EntryOf(Transaction& db, Season season, std::string_view playerId);

@@ -15,6 +15,18 @@ void EconomyTest::TearDown() {
                                   FROM ledger WHERE player_id = balances.player_id AND currency_id = balances.currency_id))");
   }),
               IsEmpty());
+  // Every board's count of players by score is what its scores say.
+  EXPECT_THAT(server.Transact([](Transaction& db) {
+    return db.All<std::string, std::int64_t>(R"(
+        SELECT board, score FROM scores AS own GROUP BY board, season, bucket, score
+        HAVING COUNT(*) <> (SELECT COALESCE(SUM(players), 0) FROM score_tallies AS tally WHERE tally.board = own.board
+                            AND tally.season = own.season AND tally.bucket = own.bucket AND tally.score = own.score)
+        UNION ALL
+        SELECT board, score FROM score_tallies AS tally GROUP BY board, season, bucket, score
+        HAVING SUM(players) <> (SELECT COUNT(*) FROM scores AS own WHERE own.board = tally.board
+                                AND own.season = tally.season AND own.bucket = tally.bucket AND own.score = tally.score))");
+  }),
+              IsEmpty());
 }
 
 TestPlayer EconomyTest::NewPlayer() {

@@ -1,4 +1,5 @@
 #include <latch>
+#include <set>
 #include <thread>
 
 #include "tests/server/EconomyTest.h"
@@ -108,6 +109,35 @@ TEST_P(PaidOnceTest, Claiming) {
   const std::string token = "LEADERBOARD_TOKEN_TOP1_WINS_BUCKET";
   EXPECT_EQ(GainedBy("Module_LeaderboardRewards/CheckLeaderboardReward"), (Holdings{{token, 1}}));
   EXPECT_EQ(Gained(ali, "/v1/economy/purchases/" + token + "_REWARDS"), (Holdings{{token, -1}, {"COIN", 1500}}));
+}
+
+TEST_P(PaidOnceTest, SettlingManyMatchesAtOnce) {
+  constexpr int kPlayers = 16;
+  std::vector<TestPlayer> players;
+  for (int i = 0; i < kPlayers; ++i) players.push_back(NewPlayer());
+  const std::array servers{&server.Backend(), GetParam() == 2 ? &server.Twin() : &server.Backend()};
+  for (int match = 0; match < 2; ++match) {
+    for (const TestPlayer& player : players) StartMatch(player, OpenLobby(player, "Bot"));
+    std::latch ready(kPlayers);
+    std::vector<std::jthread> callers;
+    for (int i = 0; i < kPlayers; ++i) {
+      callers.emplace_back([&, i] {
+        const TestPlayer caller = players[i].At(*servers[i % 2]);
+        ready.arrive_and_wait();
+        EXPECT_EQ(caller.Send("POST", "/v1/functions/Module_Economy/EndMatch", Json::Parse(Score(1 + i % 3, 0))).status,
+                  200);
+      });
+    }
+  }
+  // Each won twice, and scored 2, 4 or 6 goals: a board ranks them all, each in a place of their own.
+  std::set<int> places;
+  for (const TestPlayer& player : players) {
+    const auto entry = player.Ok("GET", "/v1/leaderboards/goals_global/scores/me").As<LeaderboardEntry>();
+    EXPECT_EQ(entry.score, 2 * (1 + (&player - players.data()) % 3));
+    places.insert(entry.rank);
+  }
+  EXPECT_EQ(places.size(), kPlayers);
+  EXPECT_EQ(*places.rbegin(), kPlayers - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, PaidOnceTest, Values(1, 2), PrintToStringParamName());

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "economy/records/Items.h"
 #include "economy/records/Loadout.h"
 #include "server/economy/Account.h"
 #include "server/functions/ObjectivesModule.h"
@@ -90,8 +91,10 @@ EndMatchResult Reward(const EconomyContent& economy, const Leaderboards& leaderb
   AdvanceObjectives(economy, call.db, playerId, performance, call.now);
   if (match.kind == matches::Kind::Tutorial) return result;
 
+  // A player who never chose an avatar wears the default one, as in a match.
   const auto avatar = cloud_values::Find(call.db, playerId, LoadoutKeys::kAvatar);
-  const Json metadata = Json::Object({{"AvatarId", avatar ? avatar->As<Avatar>().fullAvatar : ""}});
+  const Json metadata = Json::Object(
+      {{"AvatarId", avatar ? avatar->As<Avatar>().fullAvatar : FirstDefault(eItemType::AVATAR_FULLAVATAR)}});
   for (const auto& [board, bases] : terms.leaderboards) {
     // The terms were frozen at the start; the board may have been retired since.
     if (!leaderboards.Has(board)) continue;

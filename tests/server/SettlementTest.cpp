@@ -72,6 +72,14 @@ TEST_F(SettlementTest, TheFirstSettlementPaysBothAndEveryRepeatGetsItsResults) {
   EXPECT_EQ(boards[1][0].metadata["AvatarId"], "AVATAR_FULLAVATAR__DEFAULT1");
 }
 
+TEST_F(SettlementTest, APlayerWhoNeverChoseAnAvatarIsRankedWearingTheDefault) {
+  const TestPlayer newcomer = server.NewPlayer();
+  Give(newcomer, {{"TICKET", 1}});
+  const auto boards = Play(newcomer, 1, 0).responsesList;
+  ASSERT_THAT(boards, Not(IsEmpty()));
+  EXPECT_EQ(boards[0][0].metadata["AvatarId"], FirstDefault(eItemType::AVATAR_FULLAVATAR));
+}
+
 TEST_F(SettlementTest, AGuestSettlesOnlyOnceTheHostHasLeft) {
   const Lobby lobby = StartTogether("Online");
   EXPECT_EQ(Send(mona, kEndMatch, Score(0, 7, 0)).status, 409);

@@ -322,9 +322,12 @@ class Bench {
              SELECT 'wins_global', (SELECT MAX(season) FROM scores WHERE board = 'wins_global'), id, 0,
                     2 + created_at % 500, 0, '{}'
              FROM players WHERE id LIKE 'crowd%')",
+          // The players who signed in have settled matches, and so scores among these.
           R"(INSERT INTO score_tallies (board, season, bucket, score, shard, players)
              SELECT board, season, bucket, score, 0, COUNT(*) FROM scores
-             WHERE player_id LIKE 'crowd%' GROUP BY board, season, bucket, score)",
+             WHERE player_id LIKE 'crowd%' GROUP BY board, season, bucket, score
+             ON CONFLICT (board, season, bucket, score, shard) DO UPDATE SET
+               players = score_tallies.players + excluded.players)",
           // As the database's own upkeep would soon after, so that its planner knows the crowd is there.
           "ANALYZE",
       };

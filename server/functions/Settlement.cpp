@@ -75,8 +75,11 @@ bool Earns(const EconomyContent& economy, Transaction& db, matches::Kind kind, c
          matches::CountRewarded(db, seat.playerId, kind) < economy.settlement.paidTutorials;
 }
 
-/// The boards on which a player scored, each with the metadata of the entry.
-using Ranked = std::vector<std::pair<std::string, Json>>;
+/// The boards on which a player scored, and the metadata of their entries there.
+struct Ranked {
+  std::vector<std::string> boards;
+  Json metadata;
+};
 
 /// Pays the player and adds to their scores, leaving the boards in `ranked`.
 EndMatchResult Reward(const EconomyContent& economy, const Leaderboards& leaderboards, Call& call,
@@ -93,14 +96,16 @@ EndMatchResult Reward(const EconomyContent& economy, const Leaderboards& leaderb
 
   // A player who never chose an avatar wears the default one, as in a match.
   const auto avatar = cloud_values::Find(call.db, playerId, LoadoutKeys::kAvatar);
-  const Json metadata = Json::Object(
+  ranked.metadata = Json::Object(
       {{"AvatarId", avatar ? avatar->As<Avatar>().fullAvatar : FirstDefault(eItemType::AVATAR_FULLAVATAR)}});
+  std::vector<Leaderboards::Points> points;
   for (const auto& [board, bases] : terms.leaderboards) {
     // The terms were frozen at the start; the board may have been retired since.
     if (!leaderboards.Has(board)) continue;
-    leaderboards.Add(call.db, tallies, board, playerId, Earned(bases, performance), metadata, call.now);
-    ranked.emplace_back(board, metadata);
+    points.push_back({board, Earned(bases, performance)});
+    ranked.boards.push_back(board);
   }
+  leaderboards.Add(call.db, tallies, playerId, points, ranked.metadata, call.now);
   return result;
 }
 
@@ -164,8 +169,8 @@ MatchResults EndMatch(const EconomyContent& economy, const Leaderboards& leaderb
   // Last, as every settlement shares these rows with the others running.
   tallies.Apply(call.db);
   for (std::size_t player = 0; player < match.seats.size(); ++player) {
-    for (const auto& [board, metadata] : ranked[player]) {
-      const auto entry = leaderboards.Standing(call.db, board, match.seats[player].playerId, call.now);
+    const auto& [boards, metadata] = ranked[player];
+    for (const auto& entry : leaderboards.Standings(call.db, boards, match.seats[player].playerId, call.now)) {
       results[player].responsesList.push_back(
           {{.score = static_cast<int>(entry.score), .rank = entry.rank, .metadata = metadata}});
     }

@@ -64,26 +64,37 @@ const LeaderboardDefinition& Leaderboards::Board(std::string_view boardId) const
   return *board;
 }
 
-void Leaderboards::Add(Transaction& db, scores::Tallies& tallies, std::string_view boardId, std::string_view playerId,
-                       int points, const Json& metadata, Time now) const {
-  const auto& board = Board(boardId);
-  const auto season = Running(board, now);
-  // A player's score moves under a lock of its own. The board's lock is taken only to open a bucket, which counts
-  // the newest one's players, so that settling the matches of players already on the board waits for nobody else.
-  db.Lock("score", fmt::format("{0}/{1}", boardId, playerId));
-  const auto placing = scores::PlacingOf(db, season, playerId);
-  int bucket = placing ? placing->bucket : 0;
-  if (!placing && board.bucketSize > 0) {
-    db.Lock("board", boardId);
-    bucket = scores::OpenBucket(db, season, board.bucketSize);
+void Leaderboards::Add(Transaction& db, scores::Tallies& tallies, std::string_view playerId,
+                       std::span<const Points> points, const Json& metadata, Time now) const {
+  std::vector<scores::Season> seasons;
+  for (const auto& [boardId, _] : points) {
+    seasons.push_back(Running(Board(boardId), now));
+    // A player's score moves under a lock of its own, so settling the matches of players already on the board waits
+    // for nobody else.
+    db.Lock("score", fmt::format("{0}/{1}", boardId, playerId));
   }
-  scores::Add(db, tallies, season, bucket, playerId, placing ? std::optional(placing->score) : std::nullopt, points,
-              metadata.IsNull() ? "{}" : metadata.Dump(), now);
+  const auto placings = scores::PlacingsOf(db, seasons, playerId);
+  const std::string stored = metadata.IsNull() ? "{}" : metadata.Dump();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const auto& placing = placings[i];
+    int bucket = placing ? placing->bucket : 0;
+    // Opening a bucket counts the newest one's players, so it is done under the board's lock, one at a time.
+    if (const auto& board = Board(points[i].boardId); !placing && board.bucketSize > 0) {
+      db.Lock("board", board.id);
+      bucket = scores::OpenBucket(db, seasons[i], board.bucketSize);
+    }
+    scores::Add(db, tallies, seasons[i], bucket, playerId, placing ? std::optional(placing->score) : std::nullopt,
+                points[i].points, stored, now);
+  }
 }
 
-LeaderboardEntry Leaderboards::Standing(Transaction& db, std::string_view boardId, std::string_view playerId,
-                                        Time now) const {
-  return scores::EntryOf(db, Running(Board(boardId), now), playerId).value();
+std::vector<LeaderboardEntry> Leaderboards::Standings(Transaction& db, std::span<const std::string> boardIds,
+                                                      std::string_view playerId, Time now) const {
+  std::vector<scores::Season> seasons;
+  for (const std::string& boardId : boardIds) seasons.push_back(Running(Board(boardId), now));
+  std::vector<LeaderboardEntry> standings;
+  for (auto& entry : scores::EntriesOf(db, seasons, playerId)) standings.push_back(std::move(entry).value());
+  return standings;
 }
 
 std::optional<std::string> Leaderboards::LatestArchived(Transaction& db, std::string_view boardId, Time now) const {

@@ -29,11 +29,17 @@ class Leaderboards {
 
   bool Has(std::string_view boardId) const;
 
-  /// Adds to the player's score in the running season. The board's ranks count it once `tallies` is applied.
-  void Add(Transaction& db, scores::Tallies& tallies, std::string_view boardId, std::string_view playerId, int points,
+  /// Points a player wins on one board.
+  struct Points {
+    std::string boardId;
+    int points = 0;
+  };
+  /// Adds to the player's scores in the running seasons. The boards' ranks count them once `tallies` is applied.
+  void Add(Transaction& db, scores::Tallies& tallies, std::string_view playerId, std::span<const Points> points,
            const Json& metadata, Time now) const;
-  /// The player's place in the running season; they have a score there.
-  LeaderboardEntry Standing(Transaction& db, std::string_view boardId, std::string_view playerId, Time now) const;
+  /// The player's places in the running seasons of those boards, on each of which they have a score.
+  std::vector<LeaderboardEntry> Standings(Transaction& db, std::span<const std::string> boardIds,
+                                          std::string_view playerId, Time now) const;
 
   /// The id of the latest finished season in which anybody scored.
   std::optional<std::string> LatestArchived(Transaction& db, std::string_view boardId, Time now) const;

@@ -113,7 +113,13 @@ class Transaction {
 
   template <class... Columns, class... Arguments>
   std::vector<sql::Row<Columns...>> All(std::string_view statement, const Arguments&... arguments) {
-    auto cells = Query(statement, Parameters(arguments...), sizeof...(Columns));
+    return AllOf<Columns...>(statement, Parameters(arguments...));
+  }
+
+  /// As `All`, for a statement whose number of parameters is known only as it runs.
+  template <class... Columns>
+  std::vector<sql::Row<Columns...>> AllOf(std::string_view statement, std::span<const sql::Parameter> parameters) {
+    auto cells = Query(statement, parameters, sizeof...(Columns));
     std::vector<sql::Row<Columns...>> rows;
     for (auto cell = cells.begin(); cell != cells.end();) {
       rows.push_back(sql::Row<Columns...>{sql::FromCell<Columns>(std::move(*cell++))...});

@@ -13,18 +13,44 @@ int ShardOf(std::string_view playerId) {
   return static_cast<int>(hash % kTallyShards);
 }
 
+/// The condition that picks the player's rows on those boards, and its parameters.
+std::pair<std::string, std::vector<sql::Parameter>> OnBoards(std::span<const Season> seasons,
+                                                             std::string_view playerId) {
+  std::string where = "player_id = ? AND (";
+  std::vector<sql::Parameter> parameters{sql::ToParameter(playerId)};
+  for (const Season& season : seasons) {
+    where += parameters.size() == 1 ? "(board = ? AND season = ?)" : " OR (board = ? AND season = ?)";
+    parameters.push_back(sql::ToParameter(season.board));
+    parameters.push_back(sql::ToParameter(season.start));
+  }
+  return {where + ")", std::move(parameters)};
+}
+
+/// The rows' values in the order of the seasons, each row led by its board and season; none where no row is.
+template <class Row, class Value>
+auto Aligned(std::span<const Season> seasons, const std::vector<Row>& rows, Value value) {
+  std::vector<std::optional<std::invoke_result_t<Value, const Row&>>> values;
+  for (const Season& season : seasons) {
+    const auto row = std::ranges::find_if(
+        rows, [&](const Row& row) { return std::get<0>(row) == season.board && std::get<1>(row) == season.start; });
+    values.push_back(row == rows.end() ? std::nullopt : std::optional(value(*row)));
+  }
+  return values;
+}
+
 }  // namespace
 
-std::optional<Placing> PlacingOf(Transaction& db, Season season, std::string_view playerId) {
-  const auto row =
-      db.One<int, std::int64_t>("SELECT bucket, score FROM scores WHERE board = ? AND season = ? AND player_id = ?",
-                                season.board, season.start, playerId);
-  if (!row) return std::nullopt;
-  return Placing{std::get<0>(*row), std::get<1>(*row)};
+std::vector<std::optional<Placing>> PlacingsOf(Transaction& db, std::span<const Season> seasons,
+                                               std::string_view playerId) {
+  if (seasons.empty()) return {};
+  const auto [where, parameters] = OnBoards(seasons, playerId);
+  const auto rows = db.AllOf<std::string, Time, int, std::int64_t>(
+      "SELECT board, season, bucket, score FROM scores WHERE " + where, parameters);
+  return Aligned(seasons, rows, [](const auto& row) { return Placing{std::get<2>(row), std::get<3>(row)}; });
 }
 
 std::optional<int> BucketOf(Transaction& db, Season season, std::string_view playerId) {
-  const auto placing = PlacingOf(db, season, playerId);
+  const auto placing = PlacingsOf(db, std::span(&season, 1), playerId).front();
   return placing ? std::optional(placing->bucket) : std::nullopt;
 }
 
@@ -84,10 +110,17 @@ std::vector<LeaderboardEntry> Top(Transaction& db, Season season, int bucket, in
   return entries;
 }
 
-// Ahead is everyone with this score or more, but for the player and those who reached it later.
 std::optional<LeaderboardEntry> EntryOf(Transaction& db, Season season, std::string_view playerId) {
-  const auto row = db.One<std::string, int, double, std::string>(R"(
-      SELECT COALESCE(name, ''),
+  return EntriesOf(db, std::span(&season, 1), playerId).front();
+}
+
+// Ahead is everyone with this score or more, but for the player and those who reached it later.
+std::vector<std::optional<LeaderboardEntry>> EntriesOf(Transaction& db, std::span<const Season> seasons,
+                                                       std::string_view playerId) {
+  if (seasons.empty()) return {};
+  const auto [where, parameters] = OnBoards(seasons, playerId);
+  const auto rows = db.AllOf<std::string, Time, std::string, int, double, std::string>(R"(
+      SELECT board, season, COALESCE(name, ''),
         (SELECT SUM(players) FROM score_tallies AS tally
          WHERE tally.board = own.board AND tally.season = own.season AND tally.bucket = own.bucket
            AND tally.score >= own.score) -
@@ -95,11 +128,12 @@ std::optional<LeaderboardEntry> EntryOf(Transaction& db, Season season, std::str
          WHERE other.board = own.board AND other.season = own.season AND other.bucket = own.bucket
            AND other.score = own.score AND (other.reached_at, other.player_id) >= (own.reached_at, own.player_id)),
         score, metadata
-      FROM scores AS own JOIN players ON id = player_id WHERE board = ? AND season = ? AND player_id = ?)",
-                                                                 season.board, season.start, playerId);
-  if (!row) return std::nullopt;
-  const auto& [name, rank, score, metadata] = *row;
-  return LeaderboardEntry{std::string(playerId), name, rank, score, metadata};
+      FROM scores AS own JOIN players ON id = player_id WHERE )" + where,
+                                                                                       parameters);
+  return Aligned(seasons, rows, [&](const auto& row) {
+    const auto& [board, season, name, rank, score, metadata] = row;
+    return LeaderboardEntry{std::string(playerId), name, rank, score, metadata};
+  });
 }
 
 std::optional<Time> SeasonBefore(Transaction& db, Season season) {

@@ -21,8 +21,9 @@ struct Placing {
   int bucket = 0;
   std::int64_t score = 0;
 };
-/// None for a player without a score.
-std::optional<Placing> PlacingOf(Transaction& db, Season season, std::string_view playerId);
+/// Where the player stands on each of those boards, in one read; none where they have no score.
+std::vector<std::optional<Placing>> PlacingsOf(Transaction& db, std::span<const Season> seasons,
+                                               std::string_view playerId);
 std::optional<int> BucketOf(Transaction& db, Season season, std::string_view playerId);
 /// The newest bucket while it has room, else the next.
 int OpenBucket(Transaction& db, Season season, int bucketSize);
@@ -49,6 +50,9 @@ void Add(Transaction& db, Tallies& tallies, Season season, int bucket, std::stri
 
 std::vector<LeaderboardEntry> Top(Transaction& db, Season season, int bucket, int limit);
 std::optional<LeaderboardEntry> EntryOf(Transaction& db, Season season, std::string_view playerId);
+/// The player's entry on each of those boards, in one read.
+std::vector<std::optional<LeaderboardEntry>> EntriesOf(Transaction& db, std::span<const Season> seasons,
+                                                       std::string_view playerId);
 
 /// The start of the latest earlier season in which anybody scored.
 std::optional<Time> SeasonBefore(Transaction& db, Season season);

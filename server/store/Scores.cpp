@@ -13,17 +13,20 @@ int ShardOf(std::string_view playerId) {
   return static_cast<int>(hash % kTallyShards);
 }
 
-/// The condition that picks the player's rows on those boards, and its parameters.
-std::pair<std::string, std::vector<sql::Parameter>> OnBoards(std::span<const Season> seasons,
+/// `select`, whose rows are the player's on one board, for each of those boards, in one statement; and its
+/// parameters. Each part finds its row through the key, as the same statement for one board would.
+std::pair<std::string, std::vector<sql::Parameter>> OnBoards(std::string_view select, std::span<const Season> seasons,
                                                              std::string_view playerId) {
-  std::string where = "player_id = ? AND (";
-  std::vector<sql::Parameter> parameters{sql::ToParameter(playerId)};
+  std::string statement;
+  std::vector<sql::Parameter> parameters;
   for (const Season& season : seasons) {
-    where += parameters.size() == 1 ? "(board = ? AND season = ?)" : " OR (board = ? AND season = ?)";
-    parameters.push_back(sql::ToParameter(season.board));
-    parameters.push_back(sql::ToParameter(season.start));
+    if (!statement.empty()) statement += " UNION ALL ";
+    statement += select;
+    statement += " WHERE board = ? AND season = ? AND player_id = ?";
+    parameters.insert(parameters.end(),
+                      {sql::ToParameter(season.board), sql::ToParameter(season.start), sql::ToParameter(playerId)});
   }
-  return {where + ")", std::move(parameters)};
+  return {std::move(statement), std::move(parameters)};
 }
 
 /// The rows' values in the order of the seasons, each row led by its board and season; none where no row is.
@@ -43,9 +46,8 @@ auto Aligned(std::span<const Season> seasons, const std::vector<Row>& rows, Valu
 std::vector<std::optional<Placing>> PlacingsOf(Transaction& db, std::span<const Season> seasons,
                                                std::string_view playerId) {
   if (seasons.empty()) return {};
-  const auto [where, parameters] = OnBoards(seasons, playerId);
-  const auto rows = db.AllOf<std::string, Time, int, std::int64_t>(
-      "SELECT board, season, bucket, score FROM scores WHERE " + where, parameters);
+  const auto [statement, parameters] = OnBoards("SELECT board, season, bucket, score FROM scores", seasons, playerId);
+  const auto rows = db.AllOf<std::string, Time, int, std::int64_t>(statement, parameters);
   return Aligned(seasons, rows, [](const auto& row) { return Placing{std::get<2>(row), std::get<3>(row)}; });
 }
 
@@ -118,8 +120,7 @@ std::optional<LeaderboardEntry> EntryOf(Transaction& db, Season season, std::str
 std::vector<std::optional<LeaderboardEntry>> EntriesOf(Transaction& db, std::span<const Season> seasons,
                                                        std::string_view playerId) {
   if (seasons.empty()) return {};
-  const auto [where, parameters] = OnBoards(seasons, playerId);
-  const auto rows = db.AllOf<std::string, Time, std::string, int, double, std::string>(R"(
+  const auto [statement, parameters] = OnBoards(R"(
       SELECT board, season, COALESCE(name, ''),
         (SELECT SUM(players) FROM score_tallies AS tally
          WHERE tally.board = own.board AND tally.season = own.season AND tally.bucket = own.bucket
@@ -128,8 +129,9 @@ std::vector<std::optional<LeaderboardEntry>> EntriesOf(Transaction& db, std::spa
          WHERE other.board = own.board AND other.season = own.season AND other.bucket = own.bucket
            AND other.score = own.score AND (other.reached_at, other.player_id) >= (own.reached_at, own.player_id)),
         score, metadata
-      FROM scores AS own JOIN players ON id = player_id WHERE )" + where,
-                                                                                       parameters);
+      FROM scores AS own JOIN players ON id = player_id)",
+                                                seasons, playerId);
+  const auto rows = db.AllOf<std::string, Time, std::string, int, double, std::string>(statement, parameters);
   return Aligned(seasons, rows, [&](const auto& row) {
     const auto& [board, season, name, rank, score, metadata] = row;
     return LeaderboardEntry{std::string(playerId), name, rank, score, metadata};

@@ -166,15 +166,15 @@ MatchResults EndMatch(const EconomyContent& economy, const Leaderboards& leaderb
     seat.rewarded = true;
     matches::SaveSeat(call.db, match.lobbyId, seat);
   }
-  // Last, as every settlement shares these rows with the others running.
-  tallies.Apply(call.db);
   for (std::size_t player = 0; player < match.seats.size(); ++player) {
     const auto& [boards, metadata] = ranked[player];
-    for (const auto& entry : leaderboards.Standings(call.db, boards, match.seats[player].playerId, call.now)) {
+    for (const auto& entry : leaderboards.Standings(call.db, boards, match.seats[player].playerId, tallies, call.now)) {
       results[player].responsesList.push_back(
           {{.score = static_cast<int>(entry.score), .rank = entry.rank, .metadata = metadata}});
     }
   }
+  // Every settlement shares these rows with the others running, so they go with the commit.
+  tallies.Apply(call.db);
   for (EndMatchResult& result : results) result.concedeId = concedeId;
   matches::SaveResults(call.db, match.lobbyId, ToJson(results));
   return results;

@@ -89,11 +89,12 @@ void Leaderboards::Add(Transaction& db, scores::Tallies& tallies, std::string_vi
 }
 
 std::vector<LeaderboardEntry> Leaderboards::Standings(Transaction& db, std::span<const std::string> boardIds,
-                                                      std::string_view playerId, Time now) const {
+                                                      std::string_view playerId, const scores::Tallies& tallies,
+                                                      Time now) const {
   std::vector<scores::Season> seasons;
   for (const std::string& boardId : boardIds) seasons.push_back(Running(Board(boardId), now));
   std::vector<LeaderboardEntry> standings;
-  for (auto& entry : scores::EntriesOf(db, seasons, playerId)) standings.push_back(std::move(entry).value());
+  for (auto& entry : scores::EntriesOf(db, seasons, playerId, tallies)) standings.push_back(std::move(entry).value());
   return standings;
 }
 

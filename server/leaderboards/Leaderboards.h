@@ -34,12 +34,13 @@ class Leaderboards {
     std::string boardId;
     int points = 0;
   };
-  /// Adds to the player's scores in the running seasons. The boards' ranks count them once `tallies` is applied.
+  /// Adds to the player's scores in the running seasons. Their moves on the boards' counts wait in `tallies`.
   void Add(Transaction& db, scores::Tallies& tallies, std::string_view playerId, std::span<const Points> points,
            const Json& metadata, Time now) const;
-  /// The player's places in the running seasons of those boards, on each of which they have a score.
+  /// The player's places in the running seasons of those boards, on each of which they have a score, counting the
+  /// moves that wait in `tallies` as made.
   std::vector<LeaderboardEntry> Standings(Transaction& db, std::span<const std::string> boardIds,
-                                          std::string_view playerId, Time now) const;
+                                          std::string_view playerId, const scores::Tallies& tallies, Time now) const;
 
   /// The id of the latest finished season in which anybody scored.
   std::optional<std::string> LatestArchived(Transaction& db, std::string_view boardId, Time now) const;

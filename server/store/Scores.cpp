@@ -86,6 +86,15 @@ void Tallies::Apply(Transaction& db) {
   }
 }
 
+int Tallies::Ahead(Season season, int bucket, std::int64_t score) const {
+  int ahead = 0;
+  for (const auto& [row, change] : _changes) {
+    const auto& [board, start, rowBucket, rowScore, shard] = row;
+    if (board == season.board && start == season.start && rowBucket == bucket && rowScore >= score) ahead += change;
+  }
+  return ahead;
+}
+
 void Add(Transaction& db, Tallies& tallies, Season season, int bucket, std::string_view playerId,
          std::optional<std::int64_t> before, int points, std::string_view metadata, Time now) {
   db.Later(R"(
@@ -118,11 +127,11 @@ std::optional<LeaderboardEntry> EntryOf(Transaction& db, Season season, std::str
 
 // Ahead is everyone with this score or more, but for the player and those who reached it later.
 std::vector<std::optional<LeaderboardEntry>> EntriesOf(Transaction& db, std::span<const Season> seasons,
-                                                       std::string_view playerId) {
+                                                       std::string_view playerId, const Tallies& pending) {
   if (seasons.empty()) return {};
   const auto [statement, parameters] = OnBoards(R"(
-      SELECT board, season, COALESCE(name, ''),
-        (SELECT SUM(players) FROM score_tallies AS tally
+      SELECT board, season, bucket, COALESCE(name, ''),
+        (SELECT COALESCE(SUM(players), 0) FROM score_tallies AS tally
          WHERE tally.board = own.board AND tally.season = own.season AND tally.bucket = own.bucket
            AND tally.score >= own.score) -
         (SELECT COUNT(*) FROM scores AS other
@@ -131,10 +140,12 @@ std::vector<std::optional<LeaderboardEntry>> EntriesOf(Transaction& db, std::spa
         score, metadata
       FROM scores AS own JOIN players ON id = player_id)",
                                                 seasons, playerId);
-  const auto rows = db.AllOf<std::string, Time, std::string, int, double, std::string>(statement, parameters);
+  const auto rows =
+      db.AllOf<std::string, Time, int, std::string, int, std::int64_t, std::string>(statement, parameters);
   return Aligned(seasons, rows, [&](const auto& row) {
-    const auto& [board, season, name, rank, score, metadata] = row;
-    return LeaderboardEntry{std::string(playerId), name, rank, score, metadata};
+    const auto& [board, season, bucket, name, rank, score, metadata] = row;
+    const int ahead = pending.Ahead({board, season}, bucket, score);
+    return LeaderboardEntry{std::string(playerId), name, rank + ahead, static_cast<double>(score), metadata};
   });
 }
 

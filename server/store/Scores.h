@@ -35,8 +35,10 @@ class Tallies {
  public:
   /// A player's score moved from `from`, or from nowhere, to `to`.
   void Move(Season season, int bucket, std::string_view playerId, std::optional<std::int64_t> from, std::int64_t to);
-  /// Sends the changes, to be made before the transaction's next statement. Ranks read after it count them.
+  /// Sends the changes, to be made before the transaction's next statement.
   void Apply(Transaction& db);
+  /// How many more players the changes not yet applied put at that score or above.
+  int Ahead(Season season, int bucket, std::int64_t score) const;
 
  private:
   /// Board, season, bucket, score and the row of that score.
@@ -44,15 +46,15 @@ class Tallies {
   std::map<Row, int> _changes;
 };
 
-/// Adds to the score of a player who had `before`, or none, in that bucket. Ranks count it once `tallies` is applied.
+/// Adds to the score of a player who had `before`, or none, in that bucket, moving them in `tallies`.
 void Add(Transaction& db, Tallies& tallies, Season season, int bucket, std::string_view playerId,
          std::optional<std::int64_t> before, int points, std::string_view metadata, Time now);
 
 std::vector<LeaderboardEntry> Top(Transaction& db, Season season, int bucket, int limit);
 std::optional<LeaderboardEntry> EntryOf(Transaction& db, Season season, std::string_view playerId);
-/// The player's entry on each of those boards, in one read.
+/// The player's entry on each of those boards, in one read, counting the moves in `pending` as made.
 std::vector<std::optional<LeaderboardEntry>> EntriesOf(Transaction& db, std::span<const Season> seasons,
-                                                       std::string_view playerId);
+                                                       std::string_view playerId, const Tallies& pending = {});
 
 /// The start of the latest earlier season in which anybody scored.
 std::optional<Time> SeasonBefore(Transaction& db, Season season);

@@ -51,6 +51,8 @@ TEST_F(SettlementTest, NobodyIsChargedForAMatchThatIsNotTheirsOrIsOver) {
   EXPECT_THAT(change, IsEmpty());
 }
 
+constexpr std::array<std::string_view, 3> kBoardIds = {"wins_bucket", "wins_global", "goals_global"};
+
 TEST_F(SettlementTest, TheFirstSettlementPaysBothAndEveryRepeatGetsItsResults) {
   StartTogether("Online");
   Json results;
@@ -70,6 +72,18 @@ TEST_F(SettlementTest, TheFirstSettlementPaysBothAndEveryRepeatGetsItsResults) {
   EXPECT_EQ(boards[0][0].score, 7);
   EXPECT_EQ(boards[1][0].rank, 0);
   EXPECT_EQ(boards[1][0].metadata["AvatarId"], "AVATAR_FULLAVATAR__DEFAULT1");
+
+  // Each place is the board's own once the match is settled: the loser's counts the winner's new score.
+  const std::array players{&ali, &mona};
+  for (std::size_t player = 0; player < players.size(); ++player) {
+    const auto reported = results.AsArray().at(player).As<EndMatchResult>().responsesList;
+    ASSERT_THAT(reported, SizeIs(3));
+    for (std::size_t board = 0; board < reported.size(); ++board) {
+      const std::string path = "/v1/leaderboards/" + std::string(kBoardIds[board]) + "/scores/me";
+      EXPECT_EQ(reported[board][0].rank, players[player]->Ok("GET", path).As<LeaderboardEntry>().rank) << path;
+      EXPECT_EQ(reported[board][0].rank, 1 - player) << path;
+    }
+  }
 }
 
 TEST_F(SettlementTest, APlayerWhoNeverChoseAnAvatarIsRankedWearingTheDefault) {

@@ -34,7 +34,7 @@ Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, std::function<voi
 Task<> SettleKept();
 
 /// The server settles a player's newest match, so a match kept from an earlier lobby can no longer be reached once
-/// another has begun.
+/// the player is in another lobby, and must not be taken for that lobby's.
 void ForgetKeptUnlessIn(const std::string& lobbyId);
 
 }  // namespace MatchSettlement

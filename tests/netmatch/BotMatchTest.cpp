@@ -65,6 +65,18 @@ TEST_F(BotMatch, AKeptMatchIsDroppedAsSoonAsThePlayerIsInAnotherLobby) {
   EXPECT_TRUE(game.Home().IsMatchMaking());
 }
 
+TEST_F(BotMatch, NoLobbyIsEnteredWhileAKeptMatchIsOnItsWayToTheServer) {
+  Preferences::SetString("UnsettledMatch", ToJson(UnsettledMatch{me, "an-earlier-lobby", MatchState{}, kNone}));
+  server.FailNext("EndMatch", Fault::Silence);
+  const Task<> settling = MatchSettlement::SettleKept();
+  game.Search(10);
+  player.Wait(5s);
+  EXPECT_FALSE(WasLogged("Create Lobby Ended.")) << "the kept match might yet be taken for this lobby's";
+  player.WaitUntil([] { return WasLogged("Create Lobby Ended."); }, "the lobby");
+  EXPECT_TRUE(settling.IsDone());
+  AwaitResult();
+}
+
 TEST_F(BotMatch, StartMatchIsRepeatedUntilTheServerHearsIt) {
   server.FailNext("StartMatch", Fault::Unreachable, 2);
   game.Search(1);

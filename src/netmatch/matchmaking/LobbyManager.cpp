@@ -68,6 +68,7 @@ Task<bool> LobbyManager::CreateLobby(int maxPlayers, bool isPrivate, LobbyData d
   if (_lobby) co_await LeaveLobby();
   const CreateLobbyRequest request{"Lobby", maxPlayers, isPrivate, std::move(data), std::move(playerData)};
   try {
+    co_await MatchSettlement::AwaitKeptOnItsWay();
     _lobby = co_await Service().Create(request);
     Entered();
     Log::Debug("[LobbyManager] Create Lobby Instance Ended {0}.", _lobby->id);
@@ -87,6 +88,7 @@ Task<bool> LobbyManager::QuickJoinLobby(std::string matchConfigKey, LobbyData pl
   const QuickJoinRequest request{.availableSlots = 1, .s1 = matchConfigKey, .playerData = std::move(playerData)};
   std::exception_ptr unexpected;
   try {
+    co_await MatchSettlement::AwaitKeptOnItsWay();
     _lobby = co_await Service().QuickJoin(request);
     Entered();
     co_await FollowLobby();
@@ -105,6 +107,7 @@ Task<> LobbyManager::JoinLobbyByCode(std::string lobbyCode, LobbyData playerData
   if (_lobby) co_await LeaveLobby();
   const JoinByCodeRequest request{std::move(lobbyCode), std::move(playerData)};
   try {
+    co_await MatchSettlement::AwaitKeptOnItsWay();
     _lobby = co_await Service().JoinByCode(request);
     Entered();
     co_await FollowLobby();

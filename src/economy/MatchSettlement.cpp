@@ -1,9 +1,11 @@
 #include "economy/MatchSettlement.h"
 
 #include <array>
+#include <memory>
 
 #include "economy/EconomyManager.h"
 #include "foundation/StoredRecord.h"
+#include "platform/core/Runtime.h"
 #include "platform/services/Services.h"
 
 namespace marma {
@@ -22,6 +24,9 @@ void Forget() {
   Preferences::DeleteKey(kKeptMatchKey);
   Preferences::Save();
 }
+
+/// Alive while a kept match is on its way to the server.
+using KeptOnItsWay = std::weak_ptr<const bool>;
 
 }  // namespace
 
@@ -55,6 +60,8 @@ Task<> SettleKept() {
   const auto kept = LoadStoredRecord<UnsettledMatch>(kKeptMatchKey);
   if (!kept || kept->playerId != Services::Get().authentication.PlayerId()) co_return;
   try {
+    const auto onItsWay = std::make_shared<const bool>(true);
+    PerRun<KeptOnItsWay>() = onItsWay;
     co_await EconomyManager::EndMatch(kept->matchState, kept->concedeId);
   } catch (const std::exception& error) {
     Log::Warning("[MatchSettlement] The kept match is still not settled: {0}", error.what());
@@ -63,6 +70,10 @@ Task<> SettleKept() {
   Log::Info("[MatchSettlement] The kept match of lobby {0} is settled.", kept->lobbyId);
   Forget();
   co_await EconomyManager::RefreshCurrencyBalances(false);
+}
+
+Task<> AwaitKeptOnItsWay() {
+  return WaitUntil([] { return PerRun<KeptOnItsWay>().expired(); });
 }
 
 void ForgetKeptUnlessIn(const std::string& lobbyId) {

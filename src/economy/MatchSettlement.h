@@ -33,8 +33,12 @@ Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, std::function<voi
 /// the server cannot be reached.
 Task<> SettleKept();
 
+/// Until the kept match that `SettleKept` sent has its answer, or is given up. The server would take it for the match
+/// of a lobby that the player entered meanwhile.
+Task<> AwaitKeptOnItsWay();
+
 /// The server settles a player's newest match, so a match kept from an earlier lobby can no longer be reached once
-/// another has begun.
+/// the player is in another lobby, and must not be taken for that lobby's.
 void ForgetKeptUnlessIn(const std::string& lobbyId);
 
 }  // namespace MatchSettlement

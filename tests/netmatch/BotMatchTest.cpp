@@ -1,6 +1,8 @@
+#include "economy/MatchSettlement.h"
 #include "netmatch/MatchOutcome.h"
 #include "netmatch/bot/BotNetworkObject.h"
 #include "netmatch/matchmaking/LobbyManager.h"
+#include "platform/device/Preferences.h"
 #include "rules/CardsSosList.h"
 #include "shell/SceneTransitionManager.h"
 #include "tests/netmatch/MatchTest.h"
@@ -51,6 +53,28 @@ TEST_F(BotMatch, ConcedingEndsTheMatchAtOnceAndOnce) {
   EXPECT_THAT(View().shown, IsSupersetOf({"Settling", "Settled"}));
   EXPECT_EQ(server.CountRequests("EndMatch"), 2);
   EXPECT_THAT(ChargedAndPaid(me), Pair(1, 1));
+}
+
+TEST_F(BotMatch, AKeptMatchIsDroppedAsSoonAsThePlayerIsInAnotherLobby) {
+  // The server settles a player's newest match only: from here on it would take the kept record for this lobby's,
+  // even if this device never gets as far as its match.
+  Preferences::SetString("UnsettledMatch", ToJson(UnsettledMatch{me, "an-earlier-lobby", MatchState{}, kNone}));
+  game.Search(10);
+  player.WaitUntil([] { return WasLogged("Create Lobby Ended."); }, "the lobby");
+  EXPECT_FALSE(Preferences::HasKey("UnsettledMatch"));
+  EXPECT_TRUE(game.Home().IsMatchMaking());
+}
+
+TEST_F(BotMatch, NoLobbyIsEnteredWhileAKeptMatchIsOnItsWayToTheServer) {
+  Preferences::SetString("UnsettledMatch", ToJson(UnsettledMatch{me, "an-earlier-lobby", MatchState{}, kNone}));
+  server.FailNext("EndMatch", Fault::Silence);
+  const Task<> settling = MatchSettlement::SettleKept();
+  game.Search(10);
+  player.Wait(5s);
+  EXPECT_FALSE(WasLogged("Create Lobby Ended.")) << "the kept match might yet be taken for this lobby's";
+  player.WaitUntil([] { return WasLogged("Create Lobby Ended."); }, "the lobby");
+  EXPECT_TRUE(settling.IsDone());
+  AwaitResult();
 }
 
 TEST_F(BotMatch, StartMatchIsRepeatedUntilTheServerHearsIt) {

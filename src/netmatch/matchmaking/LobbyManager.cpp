@@ -1,5 +1,6 @@
 #include "netmatch/matchmaking/LobbyManager.h"
 
+#include "economy/MatchSettlement.h"
 #include "foundation/CloudCodeManager.h"
 #include "matchview/endmatch/VersusScreen.h"
 #include "netmatch/matchmaking/MatchLobby.h"
@@ -67,7 +68,9 @@ Task<bool> LobbyManager::CreateLobby(int maxPlayers, bool isPrivate, LobbyData d
   if (_lobby) co_await LeaveLobby();
   const CreateLobbyRequest request{"Lobby", maxPlayers, isPrivate, std::move(data), std::move(playerData)};
   try {
+    co_await MatchSettlement::AwaitKeptOnItsWay();
     _lobby = co_await Service().Create(request);
+    Entered();
     Log::Debug("[LobbyManager] Create Lobby Instance Ended {0}.", _lobby->id);
     co_await FollowLobby();
   } catch (const LobbyError& error) {
@@ -85,7 +88,9 @@ Task<bool> LobbyManager::QuickJoinLobby(std::string matchConfigKey, LobbyData pl
   const QuickJoinRequest request{.availableSlots = 1, .s1 = matchConfigKey, .playerData = std::move(playerData)};
   std::exception_ptr unexpected;
   try {
+    co_await MatchSettlement::AwaitKeptOnItsWay();
     _lobby = co_await Service().QuickJoin(request);
+    Entered();
     co_await FollowLobby();
     Log::Info("[LobbyManager] Joined lobby with lobby id {0}", Held().id);
     co_return true;
@@ -102,12 +107,19 @@ Task<> LobbyManager::JoinLobbyByCode(std::string lobbyCode, LobbyData playerData
   if (_lobby) co_await LeaveLobby();
   const JoinByCodeRequest request{std::move(lobbyCode), std::move(playerData)};
   try {
+    co_await MatchSettlement::AwaitKeptOnItsWay();
     _lobby = co_await Service().JoinByCode(request);
+    Entered();
     co_await FollowLobby();
   } catch (const LobbyError& error) {
     if (IsExpected(error)) throw LobbyError(LobbyReason::InvalidJoinCode, error.what());
     throw;
   }
+}
+
+void LobbyManager::Entered() const {
+  // The server settles a player's newest match only, and that is this lobby's from now on.
+  MatchSettlement::ForgetKeptUnlessIn(Held().id);
 }
 
 Task<> LobbyManager::FollowLobby() {

@@ -43,6 +43,8 @@ class LobbyManager : public Lifetime {
   static LobbyData SerializeLobbyData(const std::map<std::string, std::string>& values);
 
  private:
+  /// This device has just entered the held lobby.
+  void Entered() const;
   Task<> FollowLobby();
   Task<> SubscribeToLobbyEvent(std::string lobbyId);
   void OnLobbyChanged(const LobbyChanges& changes);

@@ -88,6 +88,17 @@ void Leaderboards::Add(Transaction& db, scores::Tallies& tallies, std::string_vi
   }
 }
 
+LeaderboardEntry Leaderboards::Add(Transaction& db, std::string_view boardId, std::string_view playerId, int points,
+                                   const Json& metadata, Time now) const {
+  scores::Tallies tallies;
+  const std::array scored{Points{std::string(boardId), points}};
+  Add(db, tallies, playerId, scored, metadata, now);
+  const std::array board{std::string(boardId)};
+  LeaderboardEntry entry = Standings(db, board, playerId, tallies, now).front();
+  tallies.Apply(db);
+  return entry;
+}
+
 std::vector<LeaderboardEntry> Leaderboards::Standings(Transaction& db, std::span<const std::string> boardIds,
                                                       std::string_view playerId, const scores::Tallies& tallies,
                                                       Time now) const {

@@ -37,6 +37,9 @@ class Leaderboards {
   /// Adds to the player's scores in the running seasons. Their moves on the boards' counts wait in `tallies`.
   void Add(Transaction& db, scores::Tallies& tallies, std::string_view playerId, std::span<const Points> points,
            const Json& metadata, Time now) const;
+  /// The same on one board, answering the player's new place there.
+  LeaderboardEntry Add(Transaction& db, std::string_view boardId, std::string_view playerId, int points,
+                       const Json& metadata, Time now) const;
   /// The player's places in the running seasons of those boards, on each of which they have a score, counting the
   /// moves that wait in `tallies` as made.
   std::vector<LeaderboardEntry> Standings(Transaction& db, std::span<const std::string> boardIds,

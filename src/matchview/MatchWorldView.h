@@ -108,6 +108,8 @@ class MatchWorldView : public Node, public IMatchViewBehaviour {
   Task<> ShowAnswer(int playerId, int answer, float answerTime);
 
   Task<int> WaitMainPlayerInput(ChooseCardFromHandRequest request);
+  /// Hides the card-play countdowns that still run once the turn has moved on.
+  void EndCardPlayCountdowns();
   Task<int> AskForPick(int playerId, ChoiceParameters offer, eMatchItems origin, eChooseCardReason reason);
   Task<> ShowScoring(ShowAndUpdateScoreRequest request);
   Task<> ScoringSequence(std::vector<ViewScoreEffect> effects);

@@ -55,6 +55,12 @@ Task<int> MatchWorldView::WaitMainPlayerInput(ChooseCardFromHandRequest request)
   co_return cardId;
 }
 
+void MatchWorldView::EndCardPlayCountdowns() {
+  // The wait for the other player's card ends when the card comes; a player who ends the turn without one sends
+  // none, and their countdown would otherwise run on beside what the turn shows next.
+  for (const int playerId : {0, 1}) GetPlayerRefs(playerId).ActionTimer().DisableTimer(kCardPlayTimerId);
+}
+
 void MatchWorldView::HandlePlayerChoice(GameActionCardBehaviour& card) {
   // A card on its way out of the hand may still be under the finger.
   if (std::ranges::count(WorldRefs().MainPlayerRefs().HandCards(), &card) == 0) return;

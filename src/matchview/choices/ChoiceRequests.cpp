@@ -34,6 +34,8 @@ Task<int> MatchWorldView::AskForPick(int playerId, ChoiceParameters offer, eMatc
   PlayerWorldViewRefs& board = GetPlayerRefs(playerId);
   ChoicesHandler& panel = WorldRefs().ChoicesHandler();
   ITimer& timer = board.ActionTimer();
+  // A pick comes once both players have played, so no card-play countdown may stand beside its own.
+  EndCardPlayCountdowns();
   timer.SetTimer(kChoiceTime, timerId);
   // The countdown shows all its time, and starts only once the options are in front of the player.
   timer.PauseTimer();

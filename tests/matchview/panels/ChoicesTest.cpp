@@ -50,6 +50,24 @@ TEST_F(ChoicesTest, APlayerPassesByTheButtonOrWithoutItByTheClock) {
   EXPECT_EQ(Await(std::move(asked), 3s), kNone);
 }
 
+TEST_F(ChoicesTest, APickShowsNoCountdownOfAPlayerWhoPassedTheTurn) {
+  auto theirs = view.ChooseCardFromHand(kThem, {});
+  auto asked = AskToPlay(true);
+  player.Wait(5s);
+  player.Tap("EndTurn");
+  EXPECT_EQ(Await(std::move(asked), 2s), kNone);
+  // They pass too, which shows only in what the host sends next: here, a pick after the reveal.
+  player.Wait(3s);
+  auto pick = view.ChooseFromChoices(kMe, eChoiceType::Teams, {2, 4, 0});
+  player.Wait(1s);
+  EXPECT_FALSE(view.GetPlayerRefs(kThem).ActionTimer().IsRunning());
+  EXPECT_TRUE(view.GetPlayerRefs(kMe).ActionTimer().IsRunning());
+  player.Step(2);
+  EXPECT_TRUE(theirs.IsDone());
+  player.Tap("CategoryOption2/Touch");
+  EXPECT_EQ(Await(std::move(pick), 1s), 4);
+}
+
 TEST_F(ChoicesTest, APickedCardIsTheAnswerAndCanBeCopied) {
   auto asked = view.ChooseCardFromChoices(kMe, {{kT2, kK3}, {kThem, eMatchItems::Hand}, eChooseCardReason::Copy});
   player.Wait(1s);

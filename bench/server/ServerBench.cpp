@@ -274,6 +274,9 @@ class Bench {
 
     StartMatches();
     Report("settlement", kPlayers, Settle());
+    // The database's own upkeep would analyse the boards soon after their first thousand scores, and its planner,
+    // knowing nothing of them before, counts a rank's ties by reading the whole board.
+    _database.Write([](Transaction& db) { db.Execute("ANALYZE"); });
     SideBySide("settlements", std::function<Cost()>([&] {
                  StartMatches();
                  return Time(kPlayers, Settle());

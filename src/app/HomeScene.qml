@@ -21,8 +21,9 @@ Node {
     HomeLoader { objectivesView: objectives }
     LeaderboardRewardsManager { coinIcon: "icons/coins_3" }
 
-    // Seen between two screens.
-    Backdrop { quiet: true }
+    // Seen between two screens. While the play screen is up, its stadium hides it, and drawing it beneath would cost
+    // as much as the stadium.
+    Backdrop { quiet: true; visible: !(play.active && play.opacity === 1) }
 
     Matchmaking { id: matchmaking }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include "platform/core/Log.h"
 #include "platform/scene/Convert.h"
@@ -33,6 +34,15 @@ QSize DrawnSize(const QString& path) {
   drawing.readNextStartElement();
   const QSize stated(drawing.attributes().value("width").toInt(), drawing.attributes().value("height").toInt());
   return stated.isEmpty() ? QSvgRenderer(path).defaultSize() : stated;
+}
+
+/// A picture with no transparency is drawn as an opaque layer, which spares blending it and drawing what it covers.
+bool IsOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
+  }
+  return true;
 }
 
 PictureProvider& Provider() {
@@ -96,7 +106,7 @@ QImage PictureProvider::Paint(const QString& picture, QSize size) const {
     QPainter painter(&image);
     QSvgRenderer(FileOf(picture)).render(&painter);
   }
-  return image;
+  return IsOpaque(image) ? std::move(image).convertToFormat(QImage::Format_RGB32) : image;
 }
 
 }  // namespace marma

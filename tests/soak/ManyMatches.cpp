@@ -1,26 +1,36 @@
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "economy/EconomyManager.h"
 #include "platform/scene/QtHost.h"
 #include "server/store/Balances.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/Collector.h"
 #include "tests/soak/ServerSeed.h"
 #include "tests/support/match/MatchDriver.h"
 
 namespace marma::testing {
 namespace {
 
-constexpr int kMatches = 50;
+constexpr int kRounds = 50;
 /// By then nearly every template and sound is loaded.
-constexpr int kWarmUpMatches = 10;
-// In megabytes. A leak grows with every match; the picture cache only when a new card turns up, and only until it is
+constexpr int kWarmUpRounds = 10;
+// In megabytes. A leak grows with every round; the picture cache only when a new card turns up, and only until it is
 // full.
 constexpr double kMostUsualGrowth = 0.05;
 constexpr double kMostTotalGrowth = 24;
+constexpr double kMostResident = 350;
 
 double MegabytesInUse() {
   const auto heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+double ResidentMegabytes() {
+  long size = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 class SoakMatches : ServerSeed, public Journey {
@@ -43,6 +53,29 @@ class SoakMatches : ServerSeed, public Journey {
     ForgetLog();
   }
 
+  /// Every menu that a player goes through between matches, and back home.
+  void WalkTheMenus() {
+    const Collector me(player, server, PlayerId());
+    me.OpenTab("Packs");
+    me.OpenTab("Decks");
+    player.Tap("DeckSlot1");
+    me.Pick("AttackingGrid/CARD_ACTION__A3");
+    player.Tap("ExitPanelButton");
+    me.OpenTab("Decks");
+    player.Tap("CardsGalleryButton");
+    me.Open("Looks", "CosmeticsGallery");
+    me.OpenTab("Workshop");
+    player.Tap("ShopTab");
+    player.ScrollTo("Buy_GEMS_HUGE_MONEY");
+    player.Tap("PlayTab");
+    player.Tap("LeaderboardButton");
+    player.Tap("ExitPanelButton");
+    WaitForHome();
+    player.Tap("SettingsButton");
+    player.Tap("ExitPanelButton");
+    WaitForHome();
+  }
+
   double MegabytesOfTheGame() {
     QtHost::Current().Engine().collectGarbage();
     return MegabytesInUse();
@@ -59,19 +92,23 @@ TEST_F(SoakMatches, MemoryStaysFlat) {
   StartAtHome();
   player.patience = 120s;
   std::vector<double> growths;
-  double before = 0;
-  for (int match = 1; match <= kMatches; ++match) {
+  double before = 0, mostResident = 0;
+  for (int round = 1; round <= kRounds; ++round) {
+    WalkTheMenus();
     PlayAMatch();
     const double now = MegabytesOfTheGame();
-    if (match > kWarmUpMatches) growths.push_back(now - before);
+    const double resident = ResidentMegabytes();
+    if (round > kWarmUpRounds) growths.push_back(now - before);
     before = now;
-    fmt::print("After match {0}: {1:.2f} MB\n", match, now);
+    mostResident = std::max(mostResident, resident);
+    fmt::print("After round {0}: a heap of {1:.2f} MB, {2:.0f} MB resident\n", round, now, resident);
     std::fflush(stdout);
   }
 
   std::ranges::sort(growths);
   EXPECT_LT(growths[growths.size() / 2], kMostUsualGrowth);
   EXPECT_LT(std::reduce(growths.begin(), growths.end()), kMostTotalGrowth);
+  EXPECT_LT(mostResident, kMostResident);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/scene/Scenes.h"
 
+#include <malloc.h>
+
 #include <QQmlProperty>
 #include <algorithm>
 #include <optional>
@@ -12,6 +14,14 @@
 
 namespace marma {
 namespace {
+
+/// The scene just freed was most of what the heap held. Its pages go back to the system, or else what the process
+/// holds would only ever grow, by whatever the allocator cannot reuse of it.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 void FillParent(Node& node) {
   QQmlProperty::write(&node, "anchors.fill", QVariant::fromValue(node.parentItem()));
@@ -29,6 +39,7 @@ struct State : Lifetime {
     Node& layer = Stage::Current().LayerRoot(Layer::Scene);
     layer.DestroyChildren();
     PerRun<NodeLoop>().FreeDestroyed();
+    ReturnFreedMemory();
 
     active = next;
     root = CreateNode<Node>(&layer);

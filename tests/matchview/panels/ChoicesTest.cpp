@@ -15,6 +15,14 @@ class ChoicesTest : public PanelsTest {
     return view.ChooseCardFromHand(kMe, {{{kA1, 1, CardPlayState::Playable}}, isSkippable});
   }
   const CardViews& Hand() { return view.GetPlayerRefs(kMe).HandCards(); }
+
+  /// Asks this player for a card and has them end the turn without one after `thinking`.
+  void PassTheTurn(Seconds thinking) {
+    auto asked = AskToPlay(true);
+    player.Wait(thinking);
+    player.Tap("EndTurn");
+    EXPECT_EQ(Await(std::move(asked), 2s), kNone);
+  }
 };
 
 TEST_F(ChoicesTest, ADroppedCardIsPlayedAndAQuickDropNeverBringsTheButtonIn) {
@@ -34,16 +42,13 @@ TEST_F(ChoicesTest, ADroppedCardIsPlayedAndAQuickDropNeverBringsTheButtonIn) {
 
 TEST_F(ChoicesTest, APlayerPassesByTheButtonOrWithoutItByTheClock) {
   auto theirs = view.ChooseCardFromHand(kThem, {});
-  auto asked = AskToPlay(true);
-  player.Wait(9s);
-  player.Tap("EndTurn");
-  EXPECT_EQ(Await(std::move(asked), 2s), kNone);
+  PassTheTurn(9s);
   EXPECT_EQ(events["Card_Played"], (AnalyticsParameters{{"Card_Name", ""}, {"Card_Id", -1}, {"Turn_Number", 3}}));
   EXPECT_FALSE(theirs.IsDone());
   Await(view.SummonCardHandler(kThem, kA1, false, kPlayedSlot));
   EXPECT_TRUE(theirs.IsDone());
 
-  asked = AskToPlay(false);
+  auto asked = AskToPlay(false);
   view.GetPlayerRefs(kMe).ActionTimer().DisableTimer(1);  // Not this request's.
   player.Wait(29s);
   EXPECT_FALSE(asked.IsDone() || player.CanTap("EndTurn"));
@@ -52,10 +57,7 @@ TEST_F(ChoicesTest, APlayerPassesByTheButtonOrWithoutItByTheClock) {
 
 TEST_F(ChoicesTest, APickShowsNoCountdownOfAPlayerWhoPassedTheTurn) {
   auto theirs = view.ChooseCardFromHand(kThem, {});
-  auto asked = AskToPlay(true);
-  player.Wait(5s);
-  player.Tap("EndTurn");
-  EXPECT_EQ(Await(std::move(asked), 2s), kNone);
+  PassTheTurn(5s);
   // They pass too, which shows only in what the host sends next: here, a pick after the reveal.
   player.Wait(3s);
   auto pick = view.ChooseFromChoices(kMe, eChoiceType::Teams, {2, 4, 0});

@@ -416,6 +416,10 @@ void Transaction::Lock(std::string_view kind, std::string_view id) {
   if (_connection.isPostgres) Later("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))", kind, id);
 }
 
+bool Transaction::WritesAlone() const {
+  return !_connection.isPostgres;
+}
+
 /// Whether PostgreSQL has been found away. Meanwhile a request is refused at once, rather than wait as long as the one
 /// that found it away, and only one attempt a second, one at a time, looks whether it is back.
 class Outage {

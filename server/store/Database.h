@@ -138,6 +138,9 @@ class Transaction {
   /// Keeps every other transaction that asks for the same lock, on any server, waiting until this one ends. On
   /// PostgreSQL it is taken along with the next statement, before it runs.
   void Lock(std::string_view kind, std::string_view id);
+  /// Whether this transaction is the only one writing, as each is on SQLite, so that nothing it changes is ever
+  /// waited for; on PostgreSQL others write beside it.
+  bool WritesAlone() const;
 
  private:
   template <class... Arguments>

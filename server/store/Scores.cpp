@@ -3,11 +3,15 @@
 namespace marma::server::scores {
 namespace {
 
-/// Each score's count of players is spread over this many rows, each player always in the same one, so that players
-/// who settle at once, often from and to the same scores, seldom wait for each other's row. A rank sums them all.
+/// Where transactions write at once, each score's count of players is spread over this many rows, each player always
+/// in the same one, so that players who settle at once, often from and to the same scores, seldom wait for each
+/// other's row. A rank sums them all.
 constexpr std::uint32_t kTallyShards = 16;
 
-int ShardOf(std::string_view playerId) {
+int ShardOf(const Transaction& db, std::string_view playerId) {
+  // Nobody waits on SQLite, and there a score's one row is summed and written back faster than sixteen. Counts that
+  // an earlier version spread there still add up, a rank summing every row.
+  if (db.WritesAlone()) return 0;
   std::uint32_t hash = 2166136261u;  // FNV-1a: the same on every server that shares the database.
   for (const char c : playerId) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   return static_cast<int>(hash % kTallyShards);
@@ -67,9 +71,7 @@ int OpenBucket(Transaction& db, Season season, int bucketSize) {
 }
 
 // A rank is a sum over the counts of players by score, and not a count of players.
-void Tallies::Move(Season season, int bucket, std::string_view playerId, std::optional<std::int64_t> from,
-                   std::int64_t to) {
-  const int shard = ShardOf(playerId);
+void Tallies::Move(Season season, int bucket, int shard, std::optional<std::int64_t> from, std::int64_t to) {
   if (from) _changes[{std::string(season.board), season.start, bucket, *from, shard}] -= 1;
   _changes[{std::string(season.board), season.start, bucket, to, shard}] += 1;
 }
@@ -104,7 +106,7 @@ void Add(Transaction& db, Tallies& tallies, Season season, int bucket, std::stri
         reached_at = CASE WHEN excluded.score = 0 THEN scores.reached_at ELSE excluded.reached_at END,
         metadata = excluded.metadata)",
            season.board, season.start, playerId, bucket, points, now, metadata);
-  tallies.Move(season, bucket, playerId, before, before.value_or(0) + points);
+  tallies.Move(season, bucket, ShardOf(db, playerId), before, before.value_or(0) + points);
 }
 
 // Reads the first rows of the index `scores_in_order`, however many players there are.

@@ -33,8 +33,8 @@ int OpenBucket(Transaction& db, Season season, int bucketSize);
 /// order: each row is held for as short a time as can be, and two transactions never wait for each other in a ring.
 class Tallies {
  public:
-  /// A player's score moved from `from`, or from nowhere, to `to`.
-  void Move(Season season, int bucket, std::string_view playerId, std::optional<std::int64_t> from, std::int64_t to);
+  /// A player's score moved from `from`, or from nowhere, to `to`; each of their scores is counted in row `shard`.
+  void Move(Season season, int bucket, int shard, std::optional<std::int64_t> from, std::int64_t to);
   /// Sends the changes, to be made before the transaction's next statement.
   void Apply(Transaction& db);
   /// How many more players the changes not yet applied put at that score or above.

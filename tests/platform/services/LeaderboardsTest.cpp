@@ -39,6 +39,21 @@ TEST_F(LeaderboardsTest, RanksFromZeroAndOfEqualScoresTheEarlierFirst) {
   EXPECT_THAT(Await(boards.GetPlayerScore("wins_global")), FieldsAre(me, name, 1, 3, std::nullopt));
 }
 
+// A server counts each score's players in the rows it chooses, and a database kept from a version that chose others
+// still ranks everyone rightly: a rank sums every row.
+TEST_F(LeaderboardsTest, RanksHoldWhereEarlierCountsLieInOtherRows) {
+  const std::string rival = server.NewPlayer().id;
+  const std::string third = server.NewPlayer().id;
+  Score("wins_global", rival, 2);
+  Score("wins_global", me, 1);
+  Score("wins_global", third, 1);
+  server.Transact([](server::Transaction& db) { db.Execute("UPDATE score_tallies SET shard = (shard + 5) % 16"); });
+
+  EXPECT_EQ(Score("wins_global", me, 2), 0);
+  EXPECT_EQ(Score("wins_global", third, 1), 2);
+  EXPECT_EQ(Score("wins_global", server.NewPlayer().id, 1), 3);
+}
+
 TEST_F(LeaderboardsTest, ABucketIsItsOwnLeague) {
   for (int i = 0; i < 31; ++i) Score("wins_bucket", server.NewPlayer().id, 100);
   EXPECT_THAT(Await(boards.GetScores("wins_bucket", 100)), IsEmpty());

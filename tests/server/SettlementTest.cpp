@@ -8,6 +8,9 @@ constexpr auto kConsumeTicket = "Module_Economy/ConsumeTicket";
 constexpr auto kEndMatch = "Module_Economy/EndMatch";
 constexpr auto kMultiply = "Module_Economy/MultiplyEndMatchRewards";
 
+/// The match's boards, in the order of their ids, as a settlement lists them.
+constexpr std::array<std::string_view, 3> kBoardIds = {"goals_global", "wins_bucket", "wins_global"};
+
 class SettlementTest : public EconomyTest {
  protected:
   Lobby StartTogether(const std::string& type) {
@@ -15,6 +18,20 @@ class SettlementTest : public EconomyTest {
     StartMatch(ali, lobby);
     StartMatch(mona, lobby);
     return lobby;
+  }
+
+  /// Each place that a settlement reports for host and guest is the board's own once it is settled, and `places`.
+  void ExpectPlaces(const Json& results, const std::array<std::array<int, kBoardIds.size()>, 2>& places) {
+    const std::array players{&ali, &mona};
+    for (std::size_t player = 0; player < players.size(); ++player) {
+      const auto reported = results.AsArray().at(player).As<EndMatchResult>().responsesList;
+      ASSERT_THAT(reported, SizeIs(kBoardIds.size()));
+      for (std::size_t board = 0; board < reported.size(); ++board) {
+        const std::string path = "/v1/leaderboards/" + std::string(kBoardIds[board]) + "/scores/me";
+        EXPECT_EQ(reported[board][0].rank, players[player]->Ok("GET", path).As<LeaderboardEntry>().rank) << path;
+        EXPECT_EQ(reported[board][0].rank, places[player][board]) << path;
+      }
+    }
   }
 };
 
@@ -51,8 +68,6 @@ TEST_F(SettlementTest, NobodyIsChargedForAMatchThatIsNotTheirsOrIsOver) {
   EXPECT_THAT(change, IsEmpty());
 }
 
-constexpr std::array<std::string_view, 3> kBoardIds = {"wins_bucket", "wins_global", "goals_global"};
-
 TEST_F(SettlementTest, TheFirstSettlementPaysBothAndEveryRepeatGetsItsResults) {
   StartTogether("Online");
   Json results;
@@ -73,17 +88,18 @@ TEST_F(SettlementTest, TheFirstSettlementPaysBothAndEveryRepeatGetsItsResults) {
   EXPECT_EQ(boards[1][0].rank, 0);
   EXPECT_EQ(boards[1][0].metadata["AvatarId"], "AVATAR_FULLAVATAR__DEFAULT1");
 
-  // Each place is the board's own once the match is settled: the loser's counts the winner's new score.
-  const std::array players{&ali, &mona};
-  for (std::size_t player = 0; player < players.size(); ++player) {
-    const auto reported = results.AsArray().at(player).As<EndMatchResult>().responsesList;
-    ASSERT_THAT(reported, SizeIs(3));
-    for (std::size_t board = 0; board < reported.size(); ++board) {
-      const std::string path = "/v1/leaderboards/" + std::string(kBoardIds[board]) + "/scores/me";
-      EXPECT_EQ(reported[board][0].rank, players[player]->Ok("GET", path).As<LeaderboardEntry>().rank) << path;
-      EXPECT_EQ(reported[board][0].rank, 1 - player) << path;
-    }
-  }
+  // The loser's places count the winner's new scores.
+  ExpectPlaces(results, {{{1, 1, 1}, {0, 0, 0}}});
+}
+
+// Places that differ from board to board, so that each is checked against its own board.
+TEST_F(SettlementTest, EachPlaceASettlementReportsIsThatBoardsOwn) {
+  // A rival who won earlier: ahead on the wins, behind the winner's goals.
+  const TestPlayer rival = NewPlayer();
+  Play(rival, 5, 0);
+  server.Advance(std::chrono::seconds(1));
+  StartTogether("Online");
+  ExpectPlaces(Call(ali, kEndMatch, Score(6, 1)), {{{0, 1, 1}, {2, 2, 2}}});
 }
 
 TEST_F(SettlementTest, APlayerWhoNeverChoseAnAvatarIsRankedWearingTheDefault) {

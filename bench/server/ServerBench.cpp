@@ -176,12 +176,13 @@ class Bench {
   }
 
   /// Bare commits and requests in alternate rounds, each pair taken in the other order from the one before. A round
-  /// of requests is `Rate` of the step, or whatever `round` measures.
+  /// of requests is `Rate` of the step, or whatever `round` measures, as `rounds` says.
   void SideBySide(const char* name, const Step& request) {
-    SideBySide(name, std::function<Cost()>([&] { return Cost{.rate = Rate(request)}; }));
+    SideBySide(name, std::function<Cost()>([&] { return Cost{.rate = Rate(request)}; }),
+               fmt::format("{0} s rounds", kRound.count()));
   }
 
-  void SideBySide(const char* name, const std::function<Cost()>& round) {
+  void SideBySide(const char* name, const std::function<Cost()>& round, std::string_view rounds) {
     std::vector<double> commits, requests, ratios, p50s, p99s;
     for (int pair = 0; pair < kPairs; ++pair) {
       const auto commit = [&] { commits.push_back(Rate(BareCommitStep(), BareCommitThreads())); };
@@ -206,10 +207,9 @@ class Bench {
     const auto [sent, sentLeast, sentMost] = spread(requests);
     const auto [ratio, ratioLeast, ratioMost] = spread(ratios);
     fmt::print(
-        "\n{0} pairs of {1} s rounds, median (least to most): bare commits {2:.0f} a second ({3:.0f} to {4:.0f}), "
+        "\n{0} pairs of {1}, median (least to most): bare commits {2:.0f} a second ({3:.0f} to {4:.0f}), "
         "{5} {6:.0f} ({7:.0f} to {8:.0f}), {5} against bare commits {9:.2f} ({10:.2f} to {11:.2f})\n",
-        kPairs, kRound.count(), commit, commitLeast, commitMost, name, sent, sentLeast, sentMost, ratio, ratioLeast,
-        ratioMost);
+        kPairs, rounds, commit, commitLeast, commitMost, name, sent, sentLeast, sentMost, ratio, ratioLeast, ratioMost);
     if (const auto [p99, p99Least, p99Most] = spread(p99s); p99 > 0) {
       const auto [p50, p50Least, p50Most] = spread(p50s);
       fmt::print("  {0}: p50 {1:.2f} ms ({2:.2f} to {3:.2f}), p99 {4:.2f} ms ({5:.2f} to {6:.2f})\n", name, p50,
@@ -280,7 +280,8 @@ class Bench {
     SideBySide("settlements", std::function<Cost()>([&] {
                  StartMatches();
                  return Time(kPlayers, Settle());
-               }));
+               }),
+               fmt::format("rounds, {0} s of bare commits and {1} settlements", kRound.count(), kPlayers));
   }
 
   /// Opens a bot lobby for every player and enters its match, spending a ticket, as the game does.

@@ -7,7 +7,8 @@
 #include <tuple>
 
 /// Leaderboard scores. Higher is better, and of two equal scores the one reached first. Whoever opens a bucket holds
-/// `db.Lock("board", id)`.
+/// `db.Lock("board", id)`, and whoever adds to a player's score holds that score's lock from before reading it (see
+/// `Leaderboards::Add`), so that the score it moves the player from is still theirs.
 namespace marma::server::scores {
 
 /// One season of one leaderboard, named by its start.

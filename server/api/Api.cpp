@@ -88,7 +88,8 @@ Response Api::Run(const Handler& handler, Locking locking, const std::string& pl
   const bool writes = request.method != "GET";
   Json reply;
   const Database::Work work = [&](Transaction& db) {
-    // The clock is read under the lock, so that time never runs backwards for a player.
+    // The clock is read under the caller's lock, so that time never runs backwards for a player; a handler that takes
+    // its own locks reads it before them.
     Call call{db, playerId, _clock(), body, request, parameters};
     reply = handler(call);
   };

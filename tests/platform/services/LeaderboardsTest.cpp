@@ -47,7 +47,11 @@ TEST_F(LeaderboardsTest, RanksHoldWhereEarlierCountsLieInOtherRows) {
   Score("wins_global", rival, 2);
   Score("wins_global", me, 1);
   Score("wins_global", third, 1);
-  server.Transact([](server::Transaction& db) { db.Execute("UPDATE score_tallies SET shard = (shard + 5) % 16"); });
+  // Out of the way first: PostgreSQL checks the key row by row.
+  server.Transact([](server::Transaction& db) {
+    db.Execute("UPDATE score_tallies SET shard = shard + 16");
+    db.Execute("UPDATE score_tallies SET shard = (shard - 11) % 16");
+  });
 
   EXPECT_EQ(Score("wins_global", me, 2), 0);
   EXPECT_EQ(Score("wins_global", third, 1), 2);

@@ -465,7 +465,8 @@ class Bench {
   TestDatabase _place;
   // All of the load's devices are at this machine's one address.
   ServerProcess _process{{"--database", _place.Location(), "--rate-limit", "0", "--relay-per-address", "0"}};
-  server::Database _database{_place.Location()};
+  // The bench's own writing of the crowd runs far longer than a request of the server may.
+  server::Database _database{_place.Location(), {.statement = 30min}};
   std::optional<SqliteFile> _sqlite = IsPostgres() ? std::nullopt : std::make_optional<SqliteFile>(_place.Location());
   std::vector<SignInReply> _players{kPlayers};
 };
@@ -475,5 +476,10 @@ class Bench {
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  marma::testing::Bench().Run(argc > 1 ? argv[1] : "");
+  try {
+    marma::testing::Bench().Run(argc > 1 ? argv[1] : "");
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "The bench stopped: {0}\n", failure.what());
+    return 1;
+  }
 }

@@ -1,4 +1,6 @@
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -54,6 +56,34 @@ TEST(ServerProcess, TermFinishesARequestThatHasBegun) {
   EXPECT_EQ(busy->Read().value().status, 200);
   busy.reset();
   EXPECT_EQ(process.Wait(), 0);
+}
+
+TEST(ServerProcess, GoesWithAProgramThatAborts) {
+  const TestDatabase database;
+  std::array<int, 2> ends;
+  ASSERT_EQ(pipe(ends.data()), 0);
+  const pid_t program = fork();
+  if (program == 0) {
+    const ServerProcess server({"--database", database.Location()});
+    const std::uint16_t port = server.Port();
+    std::ignore = write(ends[1], &port, sizeof port);
+    std::abort();  // as a program does that dies of an error it does not catch, with no destructor run
+  }
+  close(ends[1]);
+  std::uint16_t port = 0;
+  ASSERT_EQ(read(ends[0], &port, sizeof port), sizeof port);
+  close(ends[0]);
+  ASSERT_NE(port, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(program, &status, 0), program);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  bool answered = true;
+  for (const auto end = std::chrono::steady_clock::now() + 5s; answered && std::chrono::steady_clock::now() < end;) {
+    answered = HttpConnection(port).Send("GET", "/healthz").has_value();
+    if (answered) std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_FALSE(answered) << "the server outlived the program that started it";
 }
 
 /// A player who buys tickets as fast as the server sells them.

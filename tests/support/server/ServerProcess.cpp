@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,13 +24,21 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments) {
   std::array<int, 2> ends;
   if (pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("No pipe for the server's output.");
   _outputPipe = ends[0];
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  for (int stream : {STDOUT_FILENO, STDERR_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-  const int error = posix_spawn(&_id, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t parent = getpid();
+  _id = fork();
+  if (_id == 0) {
+    // The server goes with whoever started it, however that ends: an abort or a kill runs no destructor. Only calls
+    // that are safe between fork and exec in a process with threads.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
+    for (int stream : {STDOUT_FILENO, STDERR_FILENO}) dup2(ends[1], stream);
+    execve(argv[0], argv.data(), environ);
+    _exit(127);
+  }
   close(ends[1]);
-  if (error != 0) throw std::runtime_error("Cannot start " + arguments[0]);
+  if (_id < 0) {
+    _id = 0;
+    throw std::runtime_error("Cannot start " + arguments[0]);
+  }
 
   for (char letter; _port == 0 && read(_outputPipe, &letter, 1) == 1;) {
     _output += letter;

@@ -8,7 +8,8 @@
 
 namespace marma::testing {
 
-/// A real `marma-server`, on free ports of this machine. It is killed, at the latest, with this object.
+/// A real `marma-server`, on free ports of this machine. It is killed, at the latest, with this object, or when the
+/// thread that made it ends, however the program ends: make it on a thread that outlives it.
 class ServerProcess {
  public:
   /// Returns once the server listens, or has given up.

@@ -2,7 +2,7 @@
 
 #include "rules/MatchHelper.h"
 #include "rules/effects/EffectFactory.h"
-#include "tests/rules/TestMatch.h"
+#include "tests/support/rules/TestMatch.h"
 
 namespace marma::testing {
 namespace {

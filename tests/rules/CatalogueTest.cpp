@@ -2,7 +2,7 @@
 #include "rules/CardsSosList.h"
 #include "rules/CosmeticCardDictSo.h"
 #include "rules/DeckConfig.h"
-#include "tests/rules/ScriptedPlayer.h"
+#include "tests/support/rules/ScriptedPlayer.h"
 #include "tests/support/Testing.h"
 
 namespace marma::testing {

@@ -1,7 +1,7 @@
 #include <limits>
 
 #include "economy/records/EndMatchResult.h"
-#include "tests/rules/TestMatch.h"
+#include "tests/support/rules/TestMatch.h"
 #include "tests/support/server/TestServer.h"
 
 namespace marma::testing {

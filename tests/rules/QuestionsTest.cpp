@@ -1,6 +1,6 @@
 #include "rules/BackupQuestionsSo.h"
 #include "rules/Match_API_Center.h"
-#include "tests/rules/TestMatch.h"
+#include "tests/support/rules/TestMatch.h"
 #include "tests/support/server/TestServer.h"
 
 namespace marma::testing {

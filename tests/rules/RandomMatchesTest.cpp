@@ -3,7 +3,7 @@
 #include "platform/core/ExtensionMethods.h"
 #include "rules/BackupQuestionsSo.h"
 #include "rules/CardsSosList.h"
-#include "tests/rules/TestMatch.h"
+#include "tests/support/rules/TestMatch.h"
 
 namespace marma::testing {
 namespace {

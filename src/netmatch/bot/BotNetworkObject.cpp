@@ -52,13 +52,17 @@ Task<> BotNetworkObject::QuestionStep(ShowQuestionRequest request) {
   // Over when the human's timer starts, so both clocks start together.
   co_await View().ShowQuestionAndGetAnswer(_playerId, request);
 
-  const auto question = FromJson<DBQuestionSerialization>(request.question);
-  const BotAnswer plan = _config.GetBotAnswer(question.difficulty);
-  const int answer = plan.isCorrect ? kCorrectAnswer : _random.Range(1, static_cast<int>(question.answer.size()));
-  const float time = plan.timeFactor * std::max(request.timer - request.timePenalty, 0) + request.timePenalty;
+  const InputResult plan = PlanAnswer(_config, request, _random);
+  const bool beaten = co_await HumanIsRightWithin(std::chrono::milliseconds(static_cast<int>(plan.resultTime * 1000)));
+  ShowQuestionAndGetAnswerServerRpc(beaten ? kNone : plan.result, plan.resultTime);
+}
 
-  const bool beaten = co_await HumanIsRightWithin(std::chrono::milliseconds(static_cast<int>(time * 1000)));
-  ShowQuestionAndGetAnswerServerRpc(beaten ? kNone : answer, time);
+InputResult BotNetworkObject::PlanAnswer(const BotConfig& config, const ShowQuestionRequest& request, Random& random) {
+  const auto question = FromJson<DBQuestionSerialization>(request.question);
+  const BotAnswer plan = config.GetBotAnswer(question.difficulty);
+  const int answer = plan.isCorrect ? kCorrectAnswer : random.Range(1, static_cast<int>(question.answer.size()));
+  const float time = plan.timeFactor * std::max(request.timer - request.timePenalty, 0) + request.timePenalty;
+  return {answer, time};
 }
 
 Task<bool> BotNetworkObject::HumanIsRightWithin(Seconds time) {

@@ -19,6 +19,9 @@ class BotNetworkObject final : public PlayerNetworkObjectBase {
   void SetId(int playerId) { _playerId = playerId; }
   void SetConfig(BotConfig config) { _config = std::move(config); }
 
+  /// The answer the bot means to give to a question, and the time it takes, unless the human is right first.
+  static InputResult PlanAnswer(const BotConfig& config, const ShowQuestionRequest& request, Random& random);
+
  private:
   /// No device has this id in a bot match, so the bot's whole-screen steps are shown nowhere.
   ClientId ScreenClientId() const override { return _playerId; }

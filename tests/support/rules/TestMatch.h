@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/NetworkMatch.h"
-#include "tests/rules/ScriptedPlayer.h"
+#include "tests/support/rules/ScriptedPlayer.h"
 #include "tests/support/Testing.h"
 
 namespace marma::testing {

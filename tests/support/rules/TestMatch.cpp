@@ -1,4 +1,4 @@
-#include "tests/rules/TestMatch.h"
+#include "tests/support/rules/TestMatch.h"
 
 namespace marma::testing {
 

@@ -1,4 +1,4 @@
-#include "tests/rules/ScriptedPlayer.h"
+#include "tests/support/rules/ScriptedPlayer.h"
 
 #include <fmt/ranges.h>
 

@@ -57,7 +57,7 @@ class TourOfOddNames : public Regular {
     if (IsValidPlayerName(name)) {
       who.Ok("PUT", "/v1/auth/name", Json::Object({{"name", name}}));
     } else {
-      server.Transact([&](server::Transaction& db) { server::players::SetName(db, who.id, name + "#1000"); });
+      server.Transact([&](server::Transaction& db) { server::players::SetName(db, who.id, {name, 1000}); });
     }
   }
 

@@ -14,6 +14,7 @@ DeckBuildingScreenBase {
     deckGridController: row
     cardBackSwitch: backSwitch
     deckNameInput: name
+    deckNameError: nameError
     deckSize: size
     updateDeckButton: save
     cardBackImage: back
@@ -29,6 +30,17 @@ DeckBuildingScreenBase {
 
         TextField { id: field; objectName: "DeckNameField"; x: 156; width: parent.width - x; maxLength: 24; placeholder: "اسم الدكة" }
         IconButton { id: edit; objectName: "EditButton"; y: 4; icon: "icons/edit" }
+    }
+    Label {
+        id: nameError
+        objectName: "DeckNameError"
+        x: name.x + field.x
+        y: name.y + name.height + 8
+        width: field.width
+        height: 48
+        size: 34
+        color: Theme.bad
+        align: Text.AlignRight
     }
     UINavigationButton {
         x: 40

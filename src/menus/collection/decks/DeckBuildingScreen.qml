@@ -31,14 +31,15 @@ DeckBuildingScreenBase {
         TextField { id: field; objectName: "DeckNameField"; x: 156; width: parent.width - x; maxLength: 24; placeholder: "اسم الدكة" }
         IconButton { id: edit; objectName: "EditButton"; y: 4; icon: "icons/edit" }
     }
+    // Makes room for itself while there is something to say.
     Label {
         id: nameError
         objectName: "DeckNameError"
-        x: name.x + field.x
-        y: name.y + name.height + 8
-        width: field.width
+        x: 40
+        y: name.y + name.height + 12
+        width: parent.width - x - 40
         height: 48
-        size: 34
+        size: 36
         color: Theme.bad
         align: Text.AlignRight
     }
@@ -55,8 +56,9 @@ DeckBuildingScreenBase {
 
     Workbench {
         id: bench
-        y: 220
+        y: nameError.text === "" ? 220 : nameError.y + nameError.height + 16
         height: 656
+        Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
         GridSlotController {
             id: row

@@ -1,10 +1,10 @@
+#include "platform/core/Unicode.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
 #include <vector>
-
-#include "platform/core/Unicode.h"
 
 namespace marma {
 namespace {

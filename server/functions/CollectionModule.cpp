@@ -143,7 +143,11 @@ CloudResponse<Deck> UpdateCollection(const EconomyContent& economy, Call& call) 
   switch (deck.FaultInName()) {
     case NameFault::None: break;
     case NameFault::TooLong: return Reply::Fail("The deck's name is too long.", Error);
-    default: return Reply::Fail("The deck's name has a control, a hidden character or a change of direction.", Error);
+    default:
+      return Reply::Fail(
+          "The deck's name has a control, a character that hides or turns the text, a noncharacter or "
+          "too many marks on one character.",
+          Error);
   }
 
   const Account account(economy, call);

@@ -141,6 +141,17 @@ TEST_F(CollectionJourney, TheEditorSaysWhatIsWrongWithANameBeforeSavingAndKeepsW
   EXPECT_EQ(player.TextOf("DeckNameError"), "");
   me.Save("UpdateDeckButton");
   EXPECT_EQ(me.Stored().myCollection.decks.at(0).deckName, "الصواريخ");
+
+  // Asked on the way out whether to save, the name is saved as it shows.
+  player.Tap("DeckGrid/Slot");
+  player.Tap("EditButton");
+  player.Type("\u2068");
+  EXPECT_NE(player.TextOf("DeckNameError"), "");
+  player.Tap("BackButton");
+  player.Tap("PopupButton1");
+  player.Aim("DeckSlot0");
+  EXPECT_EQ(me.Stored().myCollection.decks.at(0).deckName, "الصواريخ");
+  EXPECT_EQ(me.Stored().myCollection.decks.at(0).Count(), 13);
 }
 
 TEST_F(CollectionJourney, APackIsOpenedAndTurnedCardByCard) {

@@ -21,6 +21,10 @@ NameFault Deck::FaultInName() const {
   return CharacterCount(deckName) > kLongestName ? NameFault::TooLong : FirstFaultIn(ToUtf32(deckName));
 }
 
+std::string Deck::PlainName() const {
+  return ToUtf8(WithoutFaults(ToUtf32(deckName)).substr(0, kLongestName));
+}
+
 int Deck::Count() const {
   int total = 0;
   for (const auto& [id, copies] : cardItemIds) total += copies;

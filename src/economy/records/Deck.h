@@ -42,6 +42,8 @@ struct Deck {
   bool Equals(const Deck& other) const;
   /// Why the name cannot be saved, if it cannot: it is too long, or does not show plainly what it says.
   NameFault FaultInName() const;
+  /// The name as it shows, without what is at fault in it and cut to the longest a name may be.
+  std::string PlainName() const;
   /// Whether the deck may be saved. A missing card back or too many copies of a card leave the state as it was.
   bool ValidateDeck(const DeckConfig& config);
 

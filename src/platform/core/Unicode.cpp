@@ -117,6 +117,22 @@ bool IsWithinEmoji(std::u32string_view text, std::size_t at) {
   return start > 0 && text[start - 1] == kBlackFlag && text[end] == kCancelTag && end - start < kMostTags;
 }
 
+/// What is wrong with the character at `at`, if anything; `marks` counts those on the character before.
+NameFault FaultAt(std::u32string_view name, std::size_t at, int& marks) {
+  constexpr char32_t kLineSeparator = 0x2028, kParagraphSeparator = 0x2029;
+  const char32_t code = name[at];
+  if (code == kLineSeparator || code == kParagraphSeparator) return NameFault::Control;
+  switch (KindOf(code)) {
+    case CharacterKind::Shown:
+    case CharacterKind::Space: marks = 0; return NameFault::None;
+    case CharacterKind::Mark: return ++marks > kMostMarksOnACharacter ? NameFault::CrowdedMarks : NameFault::None;
+    case CharacterKind::Control: return NameFault::Control;
+    case CharacterKind::Invisible: return IsWithinEmoji(name, at) ? NameFault::None : NameFault::Hidden;
+    case CharacterKind::Noncharacter: return NameFault::Noncharacter;
+  }
+  return NameFault::None;
+}
+
 }  // namespace
 
 CharacterKind KindOf(char32_t code) {
@@ -135,25 +151,20 @@ bool IsDirectionOverride(char32_t code) {
 }
 
 NameFault FirstFaultIn(std::u32string_view name) {
-  constexpr char32_t kLineSeparator = 0x2028, kParagraphSeparator = 0x2029;
   int marks = 0;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    const char32_t code = name[i];
-    switch (KindOf(code)) {
-      case CharacterKind::Shown:
-      case CharacterKind::Space: marks = 0; break;
-      case CharacterKind::Mark:
-        if (++marks > kMostMarksOnACharacter) return NameFault::CrowdedMarks;
-        break;
-      case CharacterKind::Control: return NameFault::Control;
-      case CharacterKind::Invisible:
-        if (!IsWithinEmoji(name, i)) return NameFault::Hidden;
-        break;
-      case CharacterKind::Noncharacter: return NameFault::Noncharacter;
-    }
-    if (code == kLineSeparator || code == kParagraphSeparator) return NameFault::Control;
+    if (const NameFault fault = FaultAt(name, i, marks); fault != NameFault::None) return fault;
   }
   return NameFault::None;
+}
+
+std::u32string WithoutFaults(std::u32string_view name) {
+  std::u32string plain;
+  int marks = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (FaultAt(name, i, marks) == NameFault::None) plain += name[i];
+  }
+  return plain;
 }
 
 }  // namespace marma

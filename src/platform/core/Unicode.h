@@ -46,6 +46,8 @@ inline constexpr int kMostMarksOnACharacter = 4;
 
 /// The first fault of a name that does not show plainly what it says.
 NameFault FirstFaultIn(std::u32string_view name);
+/// The name without the characters that `FirstFaultIn` finds fault with: what it shows, as near as can be.
+std::u32string WithoutFaults(std::u32string_view name);
 
 /// The canonical combining class, which orders the marks on a character.
 int CombiningClassOf(char32_t code);

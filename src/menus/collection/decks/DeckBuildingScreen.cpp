@@ -209,6 +209,12 @@ Task<> DeckBuildingScreen::Close(NavigationArgs args) {
   while (_isDeckChanged) {
     const bool save = co_await AskWhetherToSave();
     if (!save) break;
+    // There is no mending the name on the way out, so it is saved as it shows.
+    if (_deck.FaultInName() != NameFault::None) {
+      const std::string plain = _deck.PlainName();
+      _deckNameInput->Field().SetText(plain);
+      Rename(plain);
+    }
     const bool saved = co_await UpdateDeck();
     if (saved) break;
   }

@@ -1,5 +1,7 @@
 #include "server/auth/SignIn.h"
 
+#include <algorithm>
+
 #include "platform/services/AuthenticationRecords.h"
 #include "platform/services/PlayerNames.h"
 #include "server/store/Crypto.h"
@@ -67,15 +69,22 @@ Json LinkPlatform(Call& call, const std::string& account) {
 }
 
 Json SetName(Call& call) {
-  const auto name = call.Argument<std::string>("name");
+  const auto name = NormalPlayerName(call.Argument<std::string>("name"));
   if (!IsValidPlayerName(name)) {
     throw Refusal(400, kInvalidParameters, "A name has 1 to 50 characters, and neither a space nor '#'.");
   }
-  // The digits tell namesakes apart. A player keeps theirs, so saving a name twice changes nothing.
-  const auto old = players::NameOf(call.db, call.playerId);
-  const auto digits = old ? old->substr(old->find('#')) : "#" + std::to_string(1000 + RandomBelow(9000));
-  players::SetName(call.db, call.playerId, name + digits);
-  return Json::Object({{"name", name + digits}});
+  // The digits tell namesakes apart, so players who choose the same name take turns, on every server.
+  call.db.Lock("name", name);
+  const auto held = players::HeldNameOf(call.db, call.playerId);
+  if (held && held->name == name) return Json::Object({{"name", held->Shown()}});
+  const auto taken = players::DigitsTakenWith(call.db, name);
+  const auto isTaken = [&](int digits) { return std::ranges::binary_search(taken, digits); };
+  // A player keeps their digits, unless a namesake of the new name has them.
+  const auto digits = held && !isTaken(held->digits) ? held->digits : players::FreeDigits(isTaken);
+  if (!digits) throw Refusal(409, kInvalidParameters, "So many players have this name that it has no digits left.");
+  const players::PlayerName taking{name, *digits};
+  players::SetName(call.db, call.playerId, taking);
+  return Json::Object({{"name", taking.Shown()}});
 }
 
 }  // namespace

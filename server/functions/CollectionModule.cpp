@@ -11,7 +11,6 @@ namespace {
 constexpr auto kInitPlayerVersionKey = "InitPlayerVersion";
 constexpr auto kStarterBundleClaimedKey = "StarterBundleClaimed";
 constexpr int kInitPlayerVersion = 1;
-constexpr std::size_t kLongestDeckName = 64;
 
 using enum eStatusCode;
 
@@ -141,8 +140,15 @@ CloudResponse<Deck> UpdateCollection(const EconomyContent& economy, Call& call) 
   auto deck = call.Argument<Deck>("deck");
   const int index = call.Argument<int>("deckIndex");
   if (index < 0 || index >= Collection::kMaxDecks) return Reply::Fail("There is no such deck.", Error);
-  if (CharacterCount(deck.deckName) > kLongestDeckName) return Reply::Fail("The deck's name is too long.", Error);
-  if (!deck.HasPlainName()) return Reply::Fail("The deck's name has a control or a change of direction.", Error);
+  switch (deck.FaultInName()) {
+    case NameFault::None: break;
+    case NameFault::TooLong: return Reply::Fail("The deck's name is too long.", Error);
+    default:
+      return Reply::Fail(
+          "The deck's name has a control, a character that hides or turns the text, a noncharacter or "
+          "too many marks on one character.",
+          Error);
+  }
 
   const Account account(economy, call);
   const auto isHeld = [&](const auto& entry) {

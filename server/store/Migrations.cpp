@@ -1,9 +1,13 @@
 #include "server/store/Migrations.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
+#include "platform/services/PlayerNames.h"
+#include "server/store/Players.h"
 
 namespace marma::server {
 namespace {
@@ -11,7 +15,32 @@ namespace {
 struct Migration {
   std::string_view name;
   std::string_view statements;
+  /// What SQL alone cannot do, after the statements.
+  void (*then)(Transaction& db) = nullptr;
 };
+
+/// Splits each name#digits into its columns, the name in NFC. Where two players came to hold the same name#digits,
+/// from before the digits were checked or as two forms of one name, the later of them gets new digits.
+void SplitNames(Transaction& db) {
+  std::set<std::string> held;
+  for (const auto& [id, shown] : db.All<std::string, std::string>(
+           "SELECT id, name FROM players WHERE name IS NOT NULL ORDER BY created_at, id")) {
+    const auto hash = shown.rfind('#');
+    players::PlayerName name{NormalPlayerName(shown.substr(0, hash))};
+    const auto digits = hash == std::string::npos ? std::nullopt : ParseInt(shown.substr(hash + 1));
+    const auto isTaken = [&](int digits) { return held.contains(players::PlayerName{name.name, digits}.Shown()); };
+    const bool fits = digits && *digits >= players::PlayerName::kFirstDigits &&
+                      *digits <= players::PlayerName::kLastDigits && !isTaken(*digits);
+    const auto free = fits ? digits : players::FreeDigits(isTaken);
+    // Only when all 9,000 of a name are held: the name then stands as it was, outside the unique key.
+    if (!free) continue;
+    name.digits = *free;
+    if (name.Shown() != shown) Log::Warning("The player {0} was {1} and is now {2}", id, shown, name.Shown());
+    held.insert(name.Shown());
+    db.Later("UPDATE players SET name = ?, namesake = ?, digits = ? WHERE id = ?", name.Shown(), name.name, name.digits,
+             id);
+  }
+}
 
 // Each runs once, in this order. One that has been released is never edited: a change is a new entry at the end.
 constexpr Migration kMigrations[] = {
@@ -191,12 +220,19 @@ constexpr Migration kMigrations[] = {
         SELECT board, season, bucket, score, 0, players FROM score_tallies;
       DROP TABLE score_tallies;
       ALTER TABLE score_tally_shards RENAME TO score_tallies)"},
+    // A name#digits is held by one player at a time.
+    {"player_namesakes", R"(
+      ALTER TABLE players ADD COLUMN namesake TEXT;
+      ALTER TABLE players ADD COLUMN digits INTEGER;
+      CREATE UNIQUE INDEX players_by_name ON players (namesake, digits))",
+     SplitNames},
 };
 
 void Apply(Transaction& db, const Migration& migration) {
   for (std::string_view statement : Split(migration.statements, ";")) {
     if (!Trim(statement).empty()) db.Execute(statement);
   }
+  if (migration.then) migration.then(db);
   db.Execute("INSERT INTO migrations (name) VALUES (?)", migration.name);
 }
 

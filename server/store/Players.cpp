@@ -14,8 +14,29 @@ std::optional<std::string> NameOf(Transaction& db, std::string_view playerId) {
   return db.One<std::string>("SELECT name FROM players WHERE id = ? AND name IS NOT NULL", playerId);
 }
 
-void SetName(Transaction& db, std::string_view playerId, std::string_view name) {
-  db.Execute("UPDATE players SET name = ? WHERE id = ?", name, playerId);
+std::optional<PlayerName> HeldNameOf(Transaction& db, std::string_view playerId) {
+  const auto held = db.One<std::string, int>(
+      "SELECT namesake, digits FROM players WHERE id = ? AND namesake IS NOT NULL AND digits IS NOT NULL", playerId);
+  if (!held) return std::nullopt;
+  return std::make_from_tuple<PlayerName>(*held);
+}
+
+std::vector<int> DigitsTakenWith(Transaction& db, std::string_view name) {
+  return db.All<int>("SELECT digits FROM players WHERE namesake = ? ORDER BY digits", name);
+}
+
+std::optional<int> FreeDigits(const std::function<bool(int)>& isTaken) {
+  std::vector<int> free;
+  for (int digits = PlayerName::kFirstDigits; digits <= PlayerName::kLastDigits; ++digits) {
+    if (!isTaken(digits)) free.push_back(digits);
+  }
+  if (free.empty()) return std::nullopt;
+  return free[RandomBelow(static_cast<std::uint32_t>(free.size()))];
+}
+
+void SetName(Transaction& db, std::string_view playerId, const PlayerName& name) {
+  db.Execute("UPDATE players SET name = ?, namesake = ?, digits = ? WHERE id = ?", name.Shown(), name.name, name.digits,
+             playerId);
 }
 
 std::string OpenSession(Transaction& db, std::string_view playerId) {

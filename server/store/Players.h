@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "server/store/Database.h"
@@ -10,8 +11,26 @@ namespace marma::server::players {
 /// Answers the new player's id.
 std::string Create(Transaction& db, Time now);
 
+/// A name as players see it, name#digits. The digits tell namesakes apart: no two players hold the same name#digits.
+struct PlayerName {
+  static constexpr int kFirstDigits = 1000, kLastDigits = 9999;
+
+  /// In NFC.
+  std::string name;
+  int digits = 0;
+
+  std::string Shown() const { return name + "#" + std::to_string(digits); }
+};
+
+/// name#digits.
 std::optional<std::string> NameOf(Transaction& db, std::string_view playerId);
-void SetName(Transaction& db, std::string_view playerId, std::string_view name);
+std::optional<PlayerName> HeldNameOf(Transaction& db, std::string_view playerId);
+/// The digits that players hold with this name, in order.
+std::vector<int> DigitsTakenWith(Transaction& db, std::string_view name);
+/// Digits chosen at random from those that are not taken, or none when every one is.
+std::optional<int> FreeDigits(const std::function<bool(int)>& isTaken);
+/// Fails, and with it the transaction, when another player holds that name#digits.
+void SetName(Transaction& db, std::string_view playerId, const PlayerName& name);
 
 /// Answers a session token, which a device keeps for good.
 std::string OpenSession(Transaction& db, std::string_view playerId);

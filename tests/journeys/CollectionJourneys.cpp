@@ -1,4 +1,5 @@
 #include "menus/packs/PackOpeningAnimation.h"
+#include "platform/ui/TextField.h"
 #include "shell/navigation/UIManager.h"
 #include "tests/journeys/Collector.h"
 #include "tests/journeys/Friend.h"
@@ -120,6 +121,36 @@ TEST_F(CollectionJourney, EditsSurviveAFailedSave) {
   EXPECT_TRUE(player.Sees("DeckBuildingScreen"));
   player.Tap("PopupButton1");
   player.Aim("DeckSlot0");
+  EXPECT_EQ(me.Stored().myCollection.decks.at(0).Count(), 13);
+}
+
+TEST_F(CollectionJourney, TheEditorSaysWhatIsWrongWithANameBeforeSavingAndKeepsWhatWasTyped) {
+  EditDeck(0);
+  player.Tap("EditButton");
+  player.PressKey(Qt::Key_A, Qt::ControlModifier);
+  player.Type("الصواريخ\u200f");
+  EXPECT_EQ(player.TextOf("DeckNameError"), "في اسم الدكة حرف مخفي أو علامة اتجاه، امسحه وجرب تاني");
+  server.ForgetRequests();
+  player.Tap("UpdateDeckButton");
+  player.Wait(1s);
+  EXPECT_EQ(server.CountRequests("UpdateCollection"), 0);
+  EXPECT_FALSE(player.Sees("PopupButton0")) << "nothing asks to try again later";
+  EXPECT_EQ(player.WaitFor<TextField>("DeckNameField").Text(), "الصواريخ\u200f");
+
+  player.PressKey(Qt::Key_Backspace);
+  EXPECT_EQ(player.TextOf("DeckNameError"), "");
+  me.Save("UpdateDeckButton");
+  EXPECT_EQ(me.Stored().myCollection.decks.at(0).deckName, "الصواريخ");
+
+  // Asked on the way out whether to save, the name is saved as it shows.
+  player.Tap("DeckGrid/Slot");
+  player.Tap("EditButton");
+  player.Type("\u2068");
+  EXPECT_NE(player.TextOf("DeckNameError"), "");
+  player.Tap("BackButton");
+  player.Tap("PopupButton1");
+  player.Aim("DeckSlot0");
+  EXPECT_EQ(me.Stored().myCollection.decks.at(0).deckName, "الصواريخ");
   EXPECT_EQ(me.Stored().myCollection.decks.at(0).Count(), 13);
 }
 

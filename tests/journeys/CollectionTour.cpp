@@ -26,6 +26,9 @@ TEST_F(Tour, Decks) {
   player.Tap("DeckSlot0");
   player.Tap("DeckGrid/CARD_ACTION__A1");
   Settle(player, "41-deck-editor");
+  player.Tap("EditButton");
+  player.Type("\u200f");
+  Settle(player, "41-deck-name-refused");
   player.Tap("CardBackSwitch");
   Settle(player, "41-deck-editor-backs");
   player.Tap("BackButton");

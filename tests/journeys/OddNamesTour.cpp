@@ -11,13 +11,14 @@ namespace marma::testing {
 namespace {
 
 // The server takes names of up to 50 characters that show, without a space or '#', and a deck's name is typed
-// freely but for controls and changes of direction. Players named before those were refused may keep such names.
+// freely but for controls, and characters that hide or turn the text. Players named before those were refused may keep
+// such names.
 const std::string kMarkup = "<b>نجم</b>&amp;<br>";
 const std::string kOverride = "\u202Eكابتن_ماجد";
 const std::string kEmoji = "⚽🔥الهداف🇪🇬";
 const std::string kLong = "أبو_العز_الهداف_الكبير_بتاع_المواسم_كلها";
 const std::string kWide = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
-const std::string kDeck = "<i>⚽</i>\u200Fالصواريخ&lt;";
+const std::string kDeck = "<i>⚽</i>الصواريخ&lt;";
 /// As long as the deck's name field takes.
 const std::string kLongDeck(24, 'W');
 
@@ -57,7 +58,7 @@ class TourOfOddNames : public Regular {
     if (IsValidPlayerName(name)) {
       who.Ok("PUT", "/v1/auth/name", Json::Object({{"name", name}}));
     } else {
-      server.Transact([&](server::Transaction& db) { server::players::SetName(db, who.id, name + "#1000"); });
+      server.Transact([&](server::Transaction& db) { server::players::SetName(db, who.id, {name, 1000}); });
     }
   }
 

@@ -134,9 +134,15 @@ TEST_F(CollectionTest, DecksAreCheckedRebuiltAndLeaveNoGap) {
                            Deck{{}, back, "الدكة\n1"}, Deck{{}, back, "\u202eالدكة"}, Deck{{}, back, "الدكة\u2028"}}) {
     EXPECT_EQ(Save(deck, 1)["Status"], 1) << ToJson(deck);
   }
+  // Nor anything that turns the text or hides in it, a mark too many on a letter, or a noncharacter.
+  for (const std::string name : {"دكة الهجوم \u200f4-3-3", "\u061cالدكة", "الد\u200dكة", "\ufeffالدكة", "الدكة\u200b",
+                                 "\u0628\u064e\u0651\u064e\u0651\u064e", "الدكة\uffff"}) {
+    EXPECT_THAT(Save({{}, back, name}, 0), FailsWith(Error)) << name;
+  }
   for (const int index : {-1, 3}) EXPECT_THAT(Save({{}, back}, index), FailsWith(Error));
-  // Spaces, and marks of direction for the digits, are welcome.
-  EXPECT_THAT(Save({{}, back, "دكة الهجوم \u200f4-3-3"}, 0), Succeeds());
+  // Spaces, harakat and emoji are welcome.
+  EXPECT_THAT(Save({{}, back, "دكة الهجوم 4-3-3"}, 0), Succeeds());
+  EXPECT_THAT(Save({{}, back, "الدُّكَّة \U0001f468\u200d\U0001f469\u200d\U0001f467"}, 0), Succeeds());
 
   EXPECT_THAT(Ask("UpdateCollection", R"({"deckIndex": 2, "deck": {"CardItemIds": {"CARD_ACTION__A1": 2},
       "CardBackItemId": "CARDBACK__DEFAULT0", "DeckState": 1, "Smuggled": true}})"),

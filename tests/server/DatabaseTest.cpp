@@ -350,5 +350,40 @@ TEST_F(DatabaseTest, MigratesOnceAndRefusesASchemaFromTheFuture) {
   EXPECT_THAT([&] { Migrate(database); }, ThrowsMessage<std::runtime_error>(HasSubstr("teleporters")));
 }
 
+// Before each name#digits was held by one player, two could hold the same, and a name could be stored decomposed.
+TEST_F(DatabaseTest, NamesakesWhoHeldTheSameDigitsKeepTheirNamesAndTheLaterGetsNewDigits) {
+  Migrate(database);
+  database.Write([](Transaction& db) {
+    db.Execute("DROP INDEX players_by_name");
+    db.Execute("ALTER TABLE players DROP COLUMN namesake");
+    db.Execute("ALTER TABLE players DROP COLUMN digits");
+    db.Execute("DELETE FROM migrations WHERE name = 'player_namesakes'");
+    const std::pair<const char*, const char*> players[] = {{"first", "Ahmad#5339"},
+                                                           {"second", "Ahmad#5339"},
+                                                           {"composed", "Ren\u00e9#1234"},
+                                                           {"decomposed", "Rene\u0301#1234"},
+                                                           {"alone", "Mona#1000"}};
+    for (int i = 0; const auto& [id, name] : players) {
+      db.Execute("INSERT INTO players (id, name, created_at) VALUES (?, ?, ?)", id, name, i++);
+    }
+    db.Execute("INSERT INTO players (id, created_at) VALUES ('nameless', 9)");
+  });
+  Migrate(database);
+
+  database.Read([](Transaction& db) {
+    const auto names = db.All<std::optional<std::string>>("SELECT name FROM players ORDER BY created_at");
+    ASSERT_THAT(names, SizeIs(6));
+    EXPECT_EQ(names[0], "Ahmad#5339");
+    EXPECT_THAT(names[1].value(), AllOf(MatchesRegex("Ahmad#[0-9]{4}"), Ne("Ahmad#5339")));
+    EXPECT_EQ(names[2], "Ren\u00e9#1234");
+    EXPECT_THAT(names[3].value(), AllOf(StartsWith("Ren\u00e9#"), Ne("Ren\u00e9#1234")));
+    EXPECT_EQ(names[4], "Mona#1000");
+    EXPECT_EQ(names[5], std::nullopt);
+    EXPECT_EQ(db.One<int>("SELECT digits FROM players WHERE id = 'alone'"), 1000);
+  });
+  EXPECT_ANY_THROW(database.Write(
+      [](Transaction& db) { db.Execute("UPDATE players SET namesake = 'Mona', digits = 1000 WHERE id = 'first'"); }));
+}
+
 }  // namespace
 }  // namespace marma::testing

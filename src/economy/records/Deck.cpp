@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Text.h"
-#include "platform/core/Unicode.h"
 
 namespace marma {
 
@@ -18,12 +17,12 @@ bool Deck::Remove(const std::string& cardId) {
   return true;
 }
 
-bool Deck::HasPlainName() const {
-  constexpr char32_t kLineSeparator = 0x2028, kParagraphSeparator = 0x2029;
-  return std::ranges::none_of(ToUtf32(deckName), [](char32_t code) {
-    return KindOf(code) == CharacterKind::Control || code == kLineSeparator || code == kParagraphSeparator ||
-           IsDirectionOverride(code);
-  });
+NameFault Deck::FaultInName() const {
+  return CharacterCount(deckName) > kLongestName ? NameFault::TooLong : FirstFaultIn(ToUtf32(deckName));
+}
+
+std::string Deck::PlainName() const {
+  return ToUtf8(WithoutFaults(ToUtf32(deckName)).substr(0, kLongestName));
 }
 
 int Deck::Count() const {

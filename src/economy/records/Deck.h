@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/SerializableDictionary.h"
+#include "platform/core/Unicode.h"
 #include "rules/DeckConfig.h"
 
 namespace marma {
@@ -13,6 +14,7 @@ MARMA_ENUM(eDeckState, UnValid, Completed, UnCompleted);
 struct Deck {
   static constexpr int kMinCards = 12;
   static constexpr int kMaxCards = 16;
+  static constexpr std::size_t kLongestName = 64;
 
   /// Copies by card item id, in the order the cards were added.
   SerializableDictionary<std::string, int> cardItemIds = {};
@@ -38,8 +40,10 @@ struct Deck {
   Deck Clone() const { return {cardItemIds, cardBackItemDataId, deckName}; }
   /// The same cards in any order, card back and name; the state does not count.
   bool Equals(const Deck& other) const;
-  /// Whether the name keeps to one line, and leaves the direction of the text around it alone.
-  bool HasPlainName() const;
+  /// Why the name cannot be saved, if it cannot: it is too long, or does not show plainly what it says.
+  NameFault FaultInName() const;
+  /// The name as it shows, without what is at fault in it and cut to the longest a name may be.
+  std::string PlainName() const;
   /// Whether the deck may be saved. A missing card back or too many copies of a card leave the state as it was.
   bool ValidateDeck(const DeckConfig& config);
 

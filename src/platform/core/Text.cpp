@@ -146,6 +146,12 @@ std::string ToUtf8(std::u16string_view utf16) {
   return utf8;
 }
 
+std::string ToUtf8(std::u32string_view utf32) {
+  std::string utf8;
+  for (const char32_t code : utf32) AppendUtf8(utf8, IsSurrogate(code) || code > 0x10ffff ? kReplacement : code);
+  return utf8;
+}
+
 std::u32string ToUtf32(std::string_view utf8) {
   std::u32string utf32;
   while (!utf8.empty()) utf32 += TakeCodePoint(utf8);

@@ -31,6 +31,7 @@ std::string CountOf(int count, const CountedNoun& noun);
 /// Malformed sequences become U+FFFD in both directions.
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);
+std::string ToUtf8(std::u32string_view utf32);
 std::u32string ToUtf32(std::string_view utf8);
 /// The number of code points.
 std::size_t CharacterCount(std::string_view utf8);

@@ -87,9 +87,59 @@ constexpr std::array kRanges = std::to_array<Range>({
     {0x1E944, 0x1E94A, M}, {0xE0000, 0xE0FFF, I},
 });
 
+constexpr char32_t kZeroWidthJoiner = 0x200d, kTextStyle = 0xfe0e, kEmojiStyle = 0xfe0f, kKeycap = 0x20e3;
+constexpr char32_t kBlackFlag = 0x1f3f4, kCancelTag = 0xe007f;
+
+/// The blocks that emoji come from, roughly: enough to tell the invisible characters that join and style them.
+bool IsPictograph(char32_t code) {
+  constexpr char32_t kSingles[] = {0xa9, 0xae, 0x203c, 0x2049, 0x2122, 0x2139, 0x3030, 0x303d, 0x3297, 0x3299};
+  return (code >= 0x2190 && code <= 0x2bff) || (code >= 0x1f000 && code <= 0x1faff) ||
+         std::ranges::find(kSingles, code) != std::end(kSingles);
+}
+
+bool IsTag(char32_t code) {
+  return code >= 0xe0020 && code <= kCancelTag;
+}
+
+/// Whether the invisible character at `at` belongs to an emoji: a style after a pictograph or before a keycap, a
+/// joiner between two pictographs, or the few tags of the flag of a country's part.
+bool IsWithinEmoji(std::u32string_view text, std::size_t at) {
+  const char32_t code = text[at];
+  const char32_t before = at > 0 ? text[at - 1] : 0;
+  const char32_t after = at + 1 < text.size() ? text[at + 1] : 0;
+  if (code == kTextStyle || code == kEmojiStyle) return IsPictograph(before) || after == kKeycap;
+  if (code == kZeroWidthJoiner) return (IsPictograph(before) || before == kEmojiStyle) && IsPictograph(after);
+  if (!IsTag(code)) return false;
+  std::size_t start = at, end = at;
+  while (start > 0 && IsTag(text[start - 1])) --start;
+  while (end + 1 < text.size() && IsTag(text[end + 1])) ++end;
+  constexpr std::size_t kMostTags = 8;
+  return start > 0 && text[start - 1] == kBlackFlag && text[end] == kCancelTag && end - start < kMostTags;
+}
+
+/// What is wrong with the character at `at`, if anything; `marks` counts those on the character before.
+NameFault FaultAt(std::u32string_view name, std::size_t at, int& marks) {
+  constexpr char32_t kLineSeparator = 0x2028, kParagraphSeparator = 0x2029;
+  const char32_t code = name[at];
+  if (code == kLineSeparator || code == kParagraphSeparator) return NameFault::Control;
+  switch (KindOf(code)) {
+    case CharacterKind::Shown:
+    case CharacterKind::Space: marks = 0; return NameFault::None;
+    case CharacterKind::Mark: return ++marks > kMostMarksOnACharacter ? NameFault::CrowdedMarks : NameFault::None;
+    case CharacterKind::Control: return NameFault::Control;
+    case CharacterKind::Invisible: return IsWithinEmoji(name, at) ? NameFault::None : NameFault::Hidden;
+    case CharacterKind::Noncharacter: return NameFault::Noncharacter;
+  }
+  return NameFault::None;
+}
+
 }  // namespace
 
 CharacterKind KindOf(char32_t code) {
+  constexpr char32_t kNoncharacters = 0xfdd0, kLastNoncharacter = 0xfdef;
+  if ((code >= kNoncharacters && code <= kLastNoncharacter) || (code & 0xfffe) == 0xfffe) {
+    return CharacterKind::Noncharacter;
+  }
   const auto after = std::ranges::upper_bound(kRanges, code, {}, &Range::first);
   if (after == kRanges.begin()) return CharacterKind::Shown;
   const Range& range = *std::prev(after);
@@ -98,6 +148,23 @@ CharacterKind KindOf(char32_t code) {
 
 bool IsDirectionOverride(char32_t code) {
   return (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
+}
+
+NameFault FirstFaultIn(std::u32string_view name) {
+  int marks = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (const NameFault fault = FaultAt(name, i, marks); fault != NameFault::None) return fault;
+  }
+  return NameFault::None;
+}
+
+std::u32string WithoutFaults(std::u32string_view name) {
+  std::u32string plain;
+  int marks = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (FaultAt(name, i, marks) == NameFault::None) plain += name[i];
+  }
+  return plain;
 }
 
 }  // namespace marma

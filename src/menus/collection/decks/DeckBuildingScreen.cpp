@@ -15,6 +15,19 @@ namespace {
 
 constexpr std::array kDeckIndexNames{"الأولي", "الثانية", "الثالثة", "الرابعة", "الخامسة"};
 
+/// What the player is told while the deck's name cannot be saved.
+std::string_view FaultText(NameFault fault) {
+  switch (fault) {
+    case NameFault::None: return {};
+    case NameFault::TooLong: return "اسم الدكة طويل شوية، خليه 64 حرف أو أقل";
+    case NameFault::Control: return "اسم الدكة لازم يبقى سطر واحد من غير رموز تحكم";
+    case NameFault::Hidden: return "في اسم الدكة حرف مخفي أو علامة اتجاه، امسحه وجرب تاني";
+    case NameFault::CrowdedMarks: return "التشكيل كتير على حرف واحد في اسم الدكة، خففه شوية";
+    case NameFault::Noncharacter: return "في اسم الدكة رمز مش حرف، امسحه وجرب تاني";
+  }
+  return {};
+}
+
 Deck NewDeck(int index) {
   const std::string place = index < std::ssize(kDeckIndexNames) ? kDeckIndexNames.at(index) : std::to_string(index + 1);
   return {.cardBackItemDataId = FirstDefault(eItemType::CARDBACK), .deckName = "الدكة " + place};
@@ -48,6 +61,7 @@ Task<> DeckBuildingScreen::Open(NavigationArgs args) {
   const Deck* stored = DeckChoice::DeckAt(_currentDeckIndex);
   _deck = stored ? stored->Clone() : NewDeck(_currentDeckIndex);
   _deckNameInput->Field().SetText(_deck.deckName);
+  _deckNameError->SetText(FaultText(_deck.FaultInName()));
   _deckSize->Show(_deck);
   _isDeckChanged = false;
   _updateDeckButton->SetInteractable(false);
@@ -134,6 +148,7 @@ void DeckBuildingScreen::ShowCardBack() {
 void DeckBuildingScreen::Rename(const std::string& name) {
   if (name == _deck.deckName) return;
   _deck.deckName = name;
+  _deckNameError->SetText(FaultText(_deck.FaultInName()));
   CheckDeckChanges();
 }
 
@@ -156,6 +171,8 @@ void DeckBuildingScreen::EnableCardGrids(bool enabled) {
 }
 
 Task<bool> DeckBuildingScreen::UpdateDeck() {
+  // The line under the name already says what is wrong with it, and the name stays as typed to be mended.
+  if (_deck.FaultInName() != NameFault::None) co_return false;
   if (std::exchange(_isUpdating, true)) co_return false;
   const bool saved = co_await TrySave();
   _isUpdating = false;
@@ -192,6 +209,12 @@ Task<> DeckBuildingScreen::Close(NavigationArgs args) {
   while (_isDeckChanged) {
     const bool save = co_await AskWhetherToSave();
     if (!save) break;
+    // There is no mending the name on the way out, so it is saved as it shows.
+    if (_deck.FaultInName() != NameFault::None) {
+      const std::string plain = _deck.PlainName();
+      _deckNameInput->Field().SetText(plain);
+      Rename(plain);
+    }
     const bool saved = co_await UpdateDeck();
     if (saved) break;
   }

@@ -47,6 +47,7 @@ class DeckBuildingScreen : public CollectionSubScreen {
   PART(GridSlotController, deckGridController)
   PART(DeckBuildingToggle, cardBackSwitch)
   PART(DeckNameInput, deckNameInput)
+  PART(Label, deckNameError)
   PART(DeckSizeLabel, deckSize)
   PART(Button, updateDeckButton)
   PART(PictureView, cardBackImage)

@@ -14,6 +14,7 @@ DeckBuildingScreenBase {
     deckGridController: row
     cardBackSwitch: backSwitch
     deckNameInput: name
+    deckNameError: nameError
     deckSize: size
     updateDeckButton: save
     cardBackImage: back
@@ -30,6 +31,18 @@ DeckBuildingScreenBase {
         TextField { id: field; objectName: "DeckNameField"; x: 156; width: parent.width - x; maxLength: 24; placeholder: "اسم الدكة" }
         IconButton { id: edit; objectName: "EditButton"; y: 4; icon: "icons/edit" }
     }
+    // Makes room for itself while there is something to say.
+    Label {
+        id: nameError
+        objectName: "DeckNameError"
+        x: 40
+        y: name.y + name.height + 12
+        width: parent.width - x - 40
+        height: 48
+        size: 36
+        color: Theme.bad
+        align: Text.AlignRight
+    }
     UINavigationButton {
         x: 40
         y: 48
@@ -43,8 +56,9 @@ DeckBuildingScreenBase {
 
     Workbench {
         id: bench
-        y: 220
+        y: nameError.text === "" ? 220 : nameError.y + nameError.height + 16
         height: 656
+        Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
         GridSlotController {
             id: row

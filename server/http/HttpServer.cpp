@@ -92,13 +92,19 @@ class Session : public std::enable_shared_from_this<Session> {
  private:
   void ReadHeader() {
     _stream.expires_after(std::min(_shared.limits.headerTimeout, _shared.limits.idleTimeout));
-    http::async_read_header(_stream, _buffer, *_parser, [self = shared_from_this()](error_code error, std::size_t) {
-      if (error) return self->OnRead(error);
-      // The body, up to 256 KiB, may take as long as an idle connection.
-      self->_stream.expires_after(self->_shared.limits.idleTimeout);
-      http::async_read(self->_stream, self->_buffer, *self->_parser,
-                       [self](error_code error, std::size_t) { self->OnRead(error); });
-    });
+    http::async_read_header(
+        _stream, _buffer, *_parser,
+        [self = shared_from_this()](error_code error, std::size_t size) { self->OnHeader(error, size); });
+  }
+
+  void OnHeader(error_code error, std::size_t size) {
+    // The parser's own limit leaves out the request line, and lets through about twice as much in many small fields.
+    if (!error && size > kMaxHeaderSize) error = http::error::header_limit;
+    if (error) return OnRead(error);
+    // The body, up to 256 KiB, may take as long as an idle connection.
+    _stream.expires_after(_shared.limits.idleTimeout);
+    http::async_read(_stream, _buffer, *_parser,
+                     [self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
   }
 
   void OnRead(error_code error) {

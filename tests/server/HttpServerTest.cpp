@@ -64,6 +64,30 @@ TEST(HttpServer, RefusesWhatIsTooLargeOrNotHttpAndHangsUp) {
   }
 }
 
+/// A request whose line and headers come to `size` bytes, in fields of `field` bytes or a little more.
+std::string HeadOf(std::size_t size, std::size_t field) {
+  constexpr std::string_view kLine = "GET / HTTP/1.1\r\n", kEnd = "\r\n";
+  std::string head(kLine);
+  const std::size_t fields = size - kLine.size() - kEnd.size();
+  for (std::size_t i = 0; i < fields / field; ++i) {
+    const std::size_t length = i + 1 < fields / field ? field : field + fields % field;
+    head += "X: " + std::string(length - 5, 'x') + "\r\n";
+  }
+  return head + std::string(kEnd);
+}
+
+TEST(HttpServer, HoldsTheHeadersToEightKibibytesHoweverManyFieldsTheyHave) {
+  const HttpServer server(kAnyPort, Echo);
+  const std::tuple<std::size_t, std::size_t, int> cases[] = {
+      {8192, 8000, 200}, {8193, 8000, 431}, {8192, 20, 200}, {8193, 20, 431}, {16'000, 20, 431}};
+  for (const auto& [size, field, status] : cases) {
+    HttpConnection connection(server.Port());
+    connection.Write(HeadOf(size, field));
+    const auto reply = connection.Read();
+    EXPECT_EQ(reply ? reply->status : 0, status) << size << " bytes in fields of " << field;
+  }
+}
+
 TEST(HttpServer, HangsUpOnIdleAndDawdlingConnections) {
   const HttpServer server(kAnyPort, Echo, {.idleTimeout = 50ms});
   HttpConnection idle(server.Port());

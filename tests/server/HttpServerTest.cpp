@@ -128,6 +128,43 @@ TEST(HttpServer, HalfOpenRequestsFromOneAddressLeaveRoomForOthers) {
   EXPECT_EQ(healthFrom("127.0.0.1"), 200);
 }
 
+TEST(HttpServer, AFullTableMakesRoomForAWholeRequestByClosingTheOldestThatHasNone) {
+  std::binary_semaphore entered(0);
+  std::binary_semaphore released(0);
+  const HttpServer server(kAnyPort, [&](const Request& request) {
+    if (request.target == "/slow") {
+      entered.release();
+      std::ignore = released.try_acquire_for(5s);
+    }
+    return Echo(request);
+  });
+  // One being answered, which never gives way.
+  HttpConnection busy(server.Port(), "127.0.1.1");
+  busy.Write("GET /slow HTTP/1.1\r\n\r\n");
+  entered.acquire();
+  // Then every seat, and one more, taken by 64 addresses that each hold their share half open.
+  std::vector<std::unique_ptr<HttpConnection>> halfOpen;
+  for (int address = 1; address <= 64; ++address) {
+    const std::string from = fmt::format("127.0.2.{0}", address);
+    for (int i = 0; i < 64; ++i) {
+      halfOpen.push_back(std::make_unique<HttpConnection>(server.Port(), from.c_str()));
+      halfOpen.back()->Write("GET /healthz HTTP/1.1\r\nHost: ");
+    }
+  }
+  const auto started = std::chrono::steady_clock::now();
+  const auto reply = HttpConnection(server.Port(), "127.0.3.1").Send("GET", "/healthz");
+  EXPECT_EQ(reply ? reply->status : 0, 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+  // The oldest gave way; the newest may still finish its request, and the one being answered is answered.
+  EXPECT_FALSE(halfOpen.front()->Read());
+  halfOpen.back()->Write("x\r\n\r\n");
+  const auto newest = halfOpen.back()->Read();
+  EXPECT_EQ(newest ? newest->status : 0, 200);
+  released.release();
+  const auto slow = busy.Read();
+  EXPECT_EQ(slow ? slow->body["target"] : Json(), Json("/slow"));
+}
+
 TEST(HttpServer, StoppingClosesIdleConnectionsAndFinishesOpenRequests) {
   std::binary_semaphore entered(0);
   std::binary_semaphore released(0);

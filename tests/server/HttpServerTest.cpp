@@ -165,6 +165,51 @@ TEST(HttpServer, AFullTableMakesRoomForAWholeRequestByClosingTheOldestThatHasNon
   EXPECT_EQ(slow ? slow->body["target"] : Json(), Json("/slow"));
 }
 
+TEST(HttpServer, WrongJoinCodesFromOneAddressSlowItsGuessingButNotAPlayerWhoMistypes) {
+  TestServer backend;
+  const HttpServer server(kAnyPort, [&](const Request& request) { return backend.Backend().Handle(request); });
+  const auto host = backend.NewPlayer();
+  const CreateLobbyRequest lobby{.name = "Lobby", .isPrivate = true};
+  const std::string code = host.Ok("POST", "/v1/lobbies", lobby)["lobbyCode"].As<std::string>();
+  const auto join = [&](const TestPlayer& player, const char* from, const std::string& typed) {
+    return HttpConnection(server.Port(), from)
+        .Send("POST", "/v1/lobbies/join-by-code", JoinByCodeRequest{typed}, player.accessToken);
+  };
+  const auto status = [](const std::optional<Reply>& reply) { return reply ? reply->status : 0; };
+
+  // A player who mistypes a few times is not held up.
+  const auto friendly = backend.NewPlayer();
+  for (const char* typo : {"AAAAAA", "BBBBBB", "CCCCCC"}) EXPECT_EQ(status(join(friendly, "127.0.4.1", typo)), 404);
+  EXPECT_EQ(status(join(friendly, "127.0.4.1", code)), 200);
+
+  // Fresh accounts guessing from one address soon find it refused, the right code too, and come back only slowly.
+  std::multiset<int> guesses;
+  for (int i = 0; i < 50; ++i) guesses.insert(status(join(backend.NewPlayer(), "127.0.4.2", "XXXXXX")));
+  EXPECT_EQ(guesses.count(404), 10u);
+  EXPECT_EQ(guesses.count(429), 40u);
+  const auto refused = join(backend.NewPlayer(), "127.0.4.2", code);
+  EXPECT_EQ(status(refused), 429);
+  const int retryAfter = refused.value().body["retryAfter"].As<int>();
+  EXPECT_GE(retryAfter, 10);
+  backend.Advance(std::chrono::seconds(retryAfter));
+  EXPECT_EQ(status(join(backend.NewPlayer(), "127.0.4.2", "XXXXXX")), 404);
+  EXPECT_EQ(status(join(backend.NewPlayer(), "127.0.4.2", "XXXXXX")), 429);
+  // Another address is not, and the addresses of one IPv6 network count as one.
+  EXPECT_EQ(status(join(backend.NewPlayer(), "127.0.4.3", "XXXXXX")), 404);
+  const auto fromNetwork = [&](int address) {
+    const server::Request request{"POST",
+                                  "/v1/lobbies/join-by-code",
+                                  Json(JoinByCodeRequest{"XXXXXX"}).Dump(),
+                                  "Bearer " + backend.NewPlayer().accessToken,
+                                  "",
+                                  fmt::format("2001:db8:1:2::{0:x}", address)};
+    return backend.Backend().Handle(request).status;
+  };
+  guesses.clear();
+  for (int i = 1; i <= 20; ++i) guesses.insert(fromNetwork(i));
+  EXPECT_EQ(guesses.count(429), 10u);
+}
+
 TEST(HttpServer, StoppingClosesIdleConnectionsAndFinishesOpenRequests) {
   std::binary_semaphore entered(0);
   std::binary_semaphore released(0);

@@ -10,7 +10,7 @@ CustomJoinBase {
     anchors.fill: parent
     joiningMessage: "داخلين الملعب..."
     invalidCodeMessage: "الكود ده مش شغال، راجعه مع صاحبك"
-    tooManyCodesMessage: "جربت أكواد كتير، استنى شوية وجرب تاني"
+    tooManyCodesMessage: "أكواد كتير، استنى شوية وجرب تاني"
     codeInputField: code
     status: clientStatus
     loading: balls

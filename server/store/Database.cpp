@@ -616,6 +616,8 @@ bool Database::WriteTogether(std::span<Job* const> group, std::span<std::excepti
     if (!IsBusy(error)) return false;
     std::ranges::fill(failures, std::make_exception_ptr(DatabaseUnavailable(error.what())));
     return true;
+  } catch (...) {
+    return false;
   }
   try {
     for (std::size_t i = 0; i < group.size(); ++i) {

@@ -19,6 +19,10 @@ Json ParseBody(const Request& request) {
   }
 }
 
+Refusal Unknown() {
+  return {401, "The access token is missing, unknown or expired."};
+}
+
 /// While the database cannot be reached, a request is refused as one to send again soon, having done nothing.
 template <class Serve>
 Response Reaching(const Serve& serve) {
@@ -48,38 +52,58 @@ void Api::AddForPlayer(std::string method, std::string pattern, Handler handler,
   _router.Add({std::move(method), std::move(pattern),
                [this, locking, handler = std::move(handler)](const Request& request, const Parameters& parameters) {
                  return Reaching([&] {
-                   const std::string playerId = Identify(request);
+                   const auto [playerId, tokenHash] = Identify(request);
                    _rateLimiter.Admit(playerId, _clock());
-                   return Run(handler, locking, playerId, request, parameters);
+                   try {
+                     return Run(handler, locking, playerId, request, parameters);
+                   } catch (const Refusal&) {
+                     throw;
+                   } catch (const DatabaseUnavailable&) {
+                     throw;
+                   } catch (const std::exception&) {
+                     // Writing for a player whose rows are gone fails; they were deleted with the token's own.
+                     if (!LookUp(tokenHash, _clock())) throw Unknown();
+                     throw;
+                   }
                  });
                }});
 }
 
-std::string Api::Identify(const Request& request) {
+std::optional<std::string> Api::LookUp(const std::string& tokenHash, Time now) {
+  std::optional<players::AccessGrant> grant;
+  _database.Read([&](Transaction& db) { grant = players::FindByAccessToken(db, tokenHash, now); });
+  if (!grant) {
+    _knownTokens.Forget(tokenHash);
+    return std::nullopt;
+  }
+  _knownTokens.Add(tokenHash, grant->playerId, grant->expiresAt, now);
+  return std::move(grant->playerId);
+}
+
+Api::Caller Api::Identify(const Request& request) {
   constexpr std::string_view kScheme = "Bearer ";
   // A caller without a player pays for its refusals from its address's allowance, as on the routes open to all.
   const std::string address = "address " + ClientOf(request.peer);
   const Time now = _clock();
   std::optional<std::string> playerId;
+  std::string tokenHash;
   if (request.authorization.starts_with(kScheme)) {
-    const std::string tokenHash = Hash(std::string_view(request.authorization).substr(kScheme.size()));
-    playerId = _knownTokens.Find(tokenHash, now);
-    if (!playerId) {
-      // A look-up costs the database a read, which an address that has spent its allowance on refusals is not given.
-      _rateLimiter.Check(address, now);
-      std::optional<players::AccessGrant> grant;
-      _database.Read([&](Transaction& db) { grant = players::FindByAccessToken(db, tokenHash, now); });
-      if (grant) {
-        playerId = grant->playerId;
-        _knownTokens.Add(tokenHash, std::move(grant->playerId), grant->expiresAt, now);
-      }
+    tokenHash = Hash(std::string_view(request.authorization).substr(kScheme.size()));
+    auto known = _knownTokens.Find(tokenHash, now);
+    if (known && known->isRecent) {
+      playerId = std::move(known->playerId);
+    } else {
+      // A look-up costs the database a read, which an address that has spent its allowance on refusals is not given,
+      // unless it is to look again at a token that has been found before.
+      if (!known) _rateLimiter.Check(address, now);
+      playerId = LookUp(tokenHash, now);
     }
   }
   if (!playerId) {
     _rateLimiter.Admit(address, now);
-    throw Refusal(401, "The access token is missing, unknown or expired.");
+    throw Unknown();
   }
-  return *playerId;
+  return {std::move(*playerId), std::move(tokenHash)};
 }
 
 Response Api::Run(const Handler& handler, Locking locking, const std::string& playerId, const Request& request,

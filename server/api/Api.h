@@ -49,7 +49,13 @@ class Api {
     return "/v1/functions/" + module + "/" + name;
   }
   void AddForPlayer(std::string method, std::string pattern, Handler handler, Locking locking = Locking::Caller);
-  std::string Identify(const Request& request);
+  struct Caller {
+    std::string playerId;
+    std::string tokenHash;
+  };
+  Caller Identify(const Request& request);
+  /// Whose token it is, as the database says, which the known tokens then say too.
+  std::optional<std::string> LookUp(const std::string& tokenHash, Time now);
   Response Run(const Handler& handler, Locking locking, const std::string& playerId, const Request& request,
                const Parameters& parameters);
 

@@ -10,11 +10,11 @@ constexpr std::size_t kMostTokens = 100'000;
 
 }  // namespace
 
-std::optional<std::string> KnownTokens::Find(const std::string& tokenHash, Time now) const {
+std::optional<KnownTokens::Known> KnownTokens::Find(const std::string& tokenHash, Time now) const {
   const std::shared_lock lock(_mutex);
   const auto grant = _grants.find(tokenHash);
   if (grant == _grants.end() || grant->second.expiresAt <= now) return std::nullopt;
-  return grant->second.playerId;
+  return Known{grant->second.playerId, now < grant->second.foundAt + kTrustedFor};
 }
 
 void KnownTokens::Add(const std::string& tokenHash, std::string playerId, Time expiresAt, Time now) {
@@ -22,7 +22,12 @@ void KnownTokens::Add(const std::string& tokenHash, std::string playerId, Time e
   if (_grants.size() >= kMostTokens)
     std::erase_if(_grants, [now](const auto& grant) { return grant.second.expiresAt <= now; });
   if (_grants.size() >= kMostTokens) return;
-  _grants.insert_or_assign(tokenHash, Grant{std::move(playerId), expiresAt});
+  _grants.insert_or_assign(tokenHash, Grant{std::move(playerId), expiresAt, now});
+}
+
+void KnownTokens::Forget(const std::string& tokenHash) {
+  const std::scoped_lock lock(_mutex);
+  _grants.erase(tokenHash);
 }
 
 }  // namespace marma::server

@@ -9,18 +9,29 @@
 
 namespace marma::server {
 
-/// The access tokens this server has already found, by their hash. A token is never withdrawn before it expires, so
-/// what was found once holds until then, and a request need not look its token up again.
+/// The access tokens this server has found lately, by their hash, so that a request need not look its token up every
+/// time. A token is looked up again once what was found is a few seconds old, so that one whose row is gone, as when
+/// its player has been deleted, stops working on every server soon after.
 class KnownTokens {
  public:
-  /// The player whose token it is, if it is known and has not expired.
-  std::optional<std::string> Find(const std::string& tokenHash, Time now) const;
+  static constexpr auto kTrustedFor = std::chrono::seconds(5);
+
+  struct Known {
+    std::string playerId;
+    /// Looked up less than `kTrustedFor` ago.
+    bool isRecent;
+  };
+  /// The player whose token it is, if it has been found and has not expired.
+  std::optional<Known> Find(const std::string& tokenHash, Time now) const;
+  /// Found just now.
   void Add(const std::string& tokenHash, std::string playerId, Time expiresAt, Time now);
+  void Forget(const std::string& tokenHash);
 
  private:
   struct Grant {
     std::string playerId;
     Time expiresAt;
+    Time foundAt;
   };
 
   mutable std::shared_mutex _mutex;

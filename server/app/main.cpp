@@ -52,7 +52,8 @@ void Describe(CLI::App& app, CommandLine& line) {
   app.add_option("--database-connect-timeout", line.databaseConnect, "Seconds for opening a PostgreSQL connection")
       ->check(CLI::Range(2, 3600));
   app.add_option("--database-timeout", line.databaseStatement,
-                 "Seconds that PostgreSQL has to answer each step of a request")
+                 "Seconds that PostgreSQL has to answer each step of a request, or that SQLite waits for "
+                 "another process's write")
       ->check(CLI::Range(1, 3600));
   app.add_option("--database-lock-timeout", line.databaseLock,
                  "Seconds that a request may wait for another's lock in PostgreSQL")

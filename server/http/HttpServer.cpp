@@ -40,14 +40,15 @@ struct Shared {
   std::set<Session*> sessions = {};
   /// The connections of each client, as `ClientOf` tells them apart.
   std::map<std::string, std::size_t> perAddress = {};
+  /// Those that have not sent a whole request, or are idle between requests, or linger after the last, by when they
+  /// began to: the first of them gives way when a new connection finds every seat taken. A request that a worker
+  /// answers, and its reply, never do.
+  std::map<std::uint64_t, Session*> waiting = {};
+  std::uint64_t waits = 0;
   bool stopping = false;
 
-  bool HasRoomFor(const std::string& client) const {
-    if (sessions.size() >= limits.connections) return false;
-    const auto found = perAddress.find(client);
-    return limits.connectionsPerAddress == 0 || found == perAddress.end() ||
-           found->second < limits.connectionsPerAddress;
-  }
+  /// Whether a client may connect; in a full table, closes the connection that has waited longest to make room.
+  bool MakeRoomFor(const std::string& client);
 };
 
 /// One connection: read a request, have a worker answer it, write the reply, and again.
@@ -62,13 +63,17 @@ class Session : public std::enable_shared_from_this<Session> {
     _shared.sessions.insert(this);
     ++_shared.perAddress[_client];
   }
-  ~Session() {
-    _shared.sessions.erase(this);
-    if (--_shared.perAddress[_client] == 0) _shared.perAddress.erase(_client);
+  ~Session() { Leave(); }
+
+  /// Closes the connection and frees its seat at once.
+  void GiveWay() {
+    Leave();
+    _stream.close();
   }
 
   /// Waits up to the idle time-out for a request to begin, and then as long as the headers may take.
   void Read() {
+    StartWaiting();
     _parser.emplace();
     _parser->header_limit(kMaxHeaderSize);
     _parser->body_limit(kMaxBodySize);
@@ -92,13 +97,19 @@ class Session : public std::enable_shared_from_this<Session> {
  private:
   void ReadHeader() {
     _stream.expires_after(std::min(_shared.limits.headerTimeout, _shared.limits.idleTimeout));
-    http::async_read_header(_stream, _buffer, *_parser, [self = shared_from_this()](error_code error, std::size_t) {
-      if (error) return self->OnRead(error);
-      // The body, up to 256 KiB, may take as long as an idle connection.
-      self->_stream.expires_after(self->_shared.limits.idleTimeout);
-      http::async_read(self->_stream, self->_buffer, *self->_parser,
-                       [self](error_code error, std::size_t) { self->OnRead(error); });
-    });
+    http::async_read_header(
+        _stream, _buffer, *_parser,
+        [self = shared_from_this()](error_code error, std::size_t size) { self->OnHeader(error, size); });
+  }
+
+  void OnHeader(error_code error, std::size_t size) {
+    // The parser's own limit leaves out the request line, and lets through about twice as much in many small fields.
+    if (!error && size > kMaxHeaderSize) error = http::error::header_limit;
+    if (error) return OnRead(error);
+    // The body, up to 256 KiB, may take as long as an idle connection.
+    _stream.expires_after(_shared.limits.idleTimeout);
+    http::async_read(_stream, _buffer, *_parser,
+                     [self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
   }
 
   void OnRead(error_code error) {
@@ -108,6 +119,7 @@ class Session : public std::enable_shared_from_this<Session> {
     if (error.category() == make_error_code(http::error::bad_method).category()) return Refuse({400, "Not HTTP."});
     if (error) return;
 
+    StopWaiting();
     _keepAlive = _parser->keep_alive();
     auto work = asio::make_work_guard(_stream.get_executor());
     asio::post(_workers, [self = shared_from_this(), request = TakeRequest(), work]() mutable {
@@ -141,6 +153,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void Write(Response response) {
+    StopWaiting();
     _keepAlive = _keepAlive && !_shared.stopping;
     http::response_header<> header;
     header.result(response.status);
@@ -166,6 +179,7 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     _stream.socket().shutdown(tcp::socket::shutdown_send, error);
     _stream.expires_after(kLinger);
+    StartWaiting();
     Drain();
   }
 
@@ -177,6 +191,25 @@ class Session : public std::enable_shared_from_this<Session> {
                             });
   }
 
+  void StartWaiting() {
+    StopWaiting();
+    _wait = ++_shared.waits;
+    _shared.waiting.emplace(_wait, this);
+  }
+
+  void StopWaiting() {
+    _shared.waiting.erase(_wait);
+    _wait = 0;
+  }
+
+  void Leave() {
+    if (_hasLeft) return;
+    _hasLeft = true;
+    StopWaiting();
+    _shared.sessions.erase(this);
+    if (--_shared.perAddress[_client] == 0) _shared.perAddress.erase(_client);
+  }
+
   beast::tcp_stream _stream;
   const asio::ip::address _address;
   const std::string _client;
@@ -186,7 +219,21 @@ class Session : public std::enable_shared_from_this<Session> {
   std::optional<http::request_parser<http::string_body>> _parser;
   std::string _reply;
   bool _keepAlive = false;
+  /// Its place among those waiting; 0 while a request of its own is answered.
+  std::uint64_t _wait = 0;
+  bool _hasLeft = false;
 };
+
+bool Shared::MakeRoomFor(const std::string& client) {
+  const auto found = perAddress.find(client);
+  if (limits.connectionsPerAddress > 0 && found != perAddress.end() && found->second >= limits.connectionsPerAddress) {
+    return false;
+  }
+  if (sessions.size() < limits.connections) return true;
+  if (waiting.empty()) return false;
+  waiting.begin()->second->GiveWay();
+  return true;
+}
 
 }  // namespace
 
@@ -223,7 +270,7 @@ class HttpServer::Listener {
       // Whoever is turned away finds the connection closed at once.
       const auto address = socket.remote_endpoint(error).address();
       std::string client = error ? "" : ClientOf(address.to_string());
-      if (!error && !_shared.stopping && _shared.HasRoomFor(client)) {
+      if (!error && !_shared.stopping && _shared.MakeRoomFor(client)) {
         socket.set_option(tcp::no_delay(true), error);
         std::make_shared<Session>(std::move(socket), address, std::move(client), _shared, _workers)->Read();
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/http/Endpoint.h"
 #include "server/store/Allocations.h"
 #include "server/store/Crypto.h"
 #include "server/store/Lobbies.h"
@@ -17,6 +18,10 @@ constexpr std::size_t kMaxIndexedValueSize = 128;
 constexpr std::size_t kCodeLength = 6;
 /// Without the letters and digits that are easily taken for one another.
 constexpr std::string_view kCodeAlphabet = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
+/// Wrong codes that an address may try at once, and how often one more after them. There are 31^6 codes, so guessing
+/// one of a thousand waiting lobbies at that pace takes an address a hundred days.
+constexpr int kWrongCodesAtOnce = 10;
+constexpr auto kWrongCodeEvery = std::chrono::seconds(10);
 
 void Require(bool condition, const char* fault) {
   if (!condition) throw Refusal(400, LobbyReason::ValidationError, fault);
@@ -119,14 +124,27 @@ Json QuickJoin(Call& call) {
   throw Refusal(404, LobbyReason::NoOpenLobbies, "No lobby is open.");
 }
 
-Json JoinByCode(Call& call) {
+/// Counts against the caller's address, whichever player it signs in as; an IPv6 caller by its /64.
+Json JoinByCode(RateLimiter& wrongCodes, Call& call) {
   auto request = call.Body<JoinByCodeRequest>();
   ValidatePlayerData(request.playerData);
   std::erase(request.lobbyCode, ' ');
   for (char& letter : request.lobbyCode) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
 
-  const auto id = lobbies::IdOfCode(call.db, request.lobbyCode);
-  const auto lobby = id ? LockAndFind(call, *id) : std::nullopt;
+  const std::string address = ClientOf(call.request.peer);
+  std::optional<Lobby> lobby;
+  try {
+    // Before the code is looked up, or the right one would get through at any pace.
+    wrongCodes.Check(address, call.now);
+    const auto id = lobbies::IdOfCode(call.db, request.lobbyCode);
+    lobby = id ? LockAndFind(call, *id) : std::nullopt;
+    // Work run again, as after a lost deadlock, may count one twice, which only slows a guesser further.
+    if (!lobby) wrongCodes.Admit(address, call.now);
+  } catch (const Refusal& refused) {
+    Refusal refusal(429, LobbyReason::RateLimited, "Too many wrong codes; try again shortly.");
+    refusal.retryAfter = refused.retryAfter;
+    throw refusal;
+  }
   if (!lobby) throw Refusal(404, LobbyReason::InvalidJoinCode, "No lobby has that code.");
   if (lobby->HasPlayer(call.playerId)) throw Refusal(409, LobbyReason::Conflict, "The player is already there.");
   if (lobby->isLocked) throw Refusal(409, LobbyReason::LobbyLocked, "The lobby is locked.");
@@ -187,7 +205,8 @@ Lobby LockLobbyAsMember(Call& call, const std::string& lobbyId) {
 void AddLobbyRoutes(Api& api) {
   api.Post("/v1/lobbies", Create);
   api.Post("/v1/lobbies/quick-join", QuickJoin);
-  api.Post("/v1/lobbies/join-by-code", JoinByCode);
+  auto wrongCodes = std::make_shared<RateLimiter>(kWrongCodeEvery, kWrongCodesAtOnce);
+  api.Post("/v1/lobbies/join-by-code", [wrongCodes](Call& call) { return JoinByCode(*wrongCodes, call); });
   api.Get("/v1/lobbies/{lobbyId}", [](Call& call) { return CurrentView(call, call.Path("lobbyId")); });
   api.Put("/v1/lobbies/{lobbyId}", Update);
   api.Delete("/v1/lobbies/{lobbyId}", Delete);

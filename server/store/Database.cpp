@@ -32,6 +32,13 @@ constexpr auto kCheckpointPause = std::chrono::milliseconds(100);
 constexpr int kMostLogPages = 10'000;
 constexpr std::string_view kBeginWriting = "BEGIN ISOLATION LEVEL READ COMMITTED";
 
+/// SQLite has waited out its time-out for another process that holds the file. The caller is then told to come back
+/// soon, as while PostgreSQL cannot be reached.
+bool IsBusy(const soci::soci_error& error) {
+  const auto* failure = dynamic_cast<const soci::sqlite3_soci_error*>(&error);
+  return failure && (failure->result() & 0xff) == SQLITE_BUSY;
+}
+
 bool IsPostgres(std::string_view location) {
   return location.starts_with("postgresql://") || location.starts_with("postgres://");
 }
@@ -158,7 +165,9 @@ class Connection {
           "SET tcp_keepalives_interval = {3}; SET tcp_keepalives_count = 3",
           milliseconds(timeouts.statement), milliseconds(timeouts.lock), idle, interval));
     } else {
-      _session.open(soci::sqlite3, "db=\"" + location + "\" timeout=10");
+      _session.open(soci::sqlite3, "db=\"" + location + "\"");
+      // How long a write waits for another process's, such as a shell's on the same file; this server's own take turns.
+      Run("PRAGMA busy_timeout = " + std::to_string(timeouts.statement.count()));
       Run("PRAGMA journal_mode = WAL");
       Run("PRAGMA synchronous = FULL");
       Run("PRAGMA foreign_keys = ON");
@@ -558,10 +567,16 @@ void Database::WriteInTurn(std::stop_token stop) {
       }
     } else {
       // A lone write, or a group whose transaction failed as a whole: each in a transaction of its own.
+      std::exception_ptr busy;
       for (Job* job : group) {
         try {
+          // Those after a write that found the file busy would each wait as long again.
+          if (busy) std::rethrow_exception(busy);
           Run("BEGIN IMMEDIATE", job->work);
           job->done.set_value();
+        } catch (const DatabaseUnavailable&) {
+          busy = std::current_exception();
+          job->done.set_exception(busy);
         } catch (...) {
           job->done.set_exception(std::current_exception());
         }
@@ -597,6 +612,14 @@ bool Database::WriteTogether(std::span<Job* const> group, std::span<std::excepti
   const auto run = [&](std::string_view statement) { connection->Prepared(statement, {}, 0).Run({}); };
   try {
     connection = _pool->Begin("BEGIN IMMEDIATE");
+  } catch (const soci::soci_error& error) {
+    if (!IsBusy(error)) return false;
+    std::ranges::fill(failures, std::make_exception_ptr(DatabaseUnavailable(error.what())));
+    return true;
+  } catch (...) {
+    return false;
+  }
+  try {
     for (std::size_t i = 0; i < group.size(); ++i) {
       run("SAVEPOINT one_write");
       try {
@@ -714,13 +737,18 @@ void Database::RunOnPostgres(std::string_view begin, const Work& work) {
 }
 
 void Database::Run(std::string_view begin, const Work& work) {
-  auto connection = _pool->Begin(begin);
+  std::unique_ptr<Connection> connection;
   try {
+    connection = _pool->Begin(begin);
     Transaction transaction(*connection);
     work(transaction);
     transaction.Commit();
+  } catch (const soci::soci_error& error) {
+    if (connection && connection->RollBack()) _pool->Return(std::move(connection));
+    if (IsBusy(error)) throw DatabaseUnavailable(error.what());
+    throw;
   } catch (...) {
-    if (connection->RollBack()) _pool->Return(std::move(connection));
+    if (connection && connection->RollBack()) _pool->Return(std::move(connection));
     throw;
   }
   _pool->Return(std::move(connection));

@@ -73,7 +73,7 @@ struct DatabaseTimeouts {
   /// To open a connection. PostgreSQL's client counts it in whole seconds, and no fewer than 2.
   std::chrono::seconds connect{5};
   /// For the answer to each round trip of statements. PostgreSQL also ends a statement that runs this long, and a
-  /// transaction that its server leaves idle for as long.
+  /// transaction that its server leaves idle for as long. On SQLite, for another process to let go of the file.
   std::chrono::milliseconds statement{10'000};
   /// For a lock that another transaction holds.
   std::chrono::milliseconds lock{5'000};
@@ -182,7 +182,8 @@ class Database {
   void Read(const Work& work);
 
   // Either throws `DatabaseUnavailable` when PostgreSQL does not answer within the time-outs, and from then on, at
-  // once, until the first of the attempts that it lets through each second finds PostgreSQL answering again.
+  // once, until the first of the attempts that it lets through each second finds PostgreSQL answering again; and when
+  // another process has held SQLite's file for as long.
 
  private:
   /// Runs an attempt on PostgreSQL, unless it is known to be away.
@@ -195,7 +196,7 @@ class Database {
   void CheckpointInTurn(std::stop_token stop);
   struct Job;
   /// Makes the writes in one transaction and answers whether it was committed; each one that threw was rolled back to
-  /// its savepoint, and its error kept.
+  /// its savepoint, and its error kept. When another process holds the file, each is kept as unavailable instead.
   bool WriteTogether(std::span<Job* const> group, std::span<std::exception_ptr> failures);
 
   struct Pool;

@@ -42,7 +42,8 @@ struct AccessGrant {
   std::string playerId;
   Time expiresAt;
 };
-/// A token is never withdrawn before it expires, so what this answers holds until `expiresAt`.
+/// A token is never withdrawn before it expires, so what this answers holds until `expiresAt`, unless the token's row
+/// is deleted with its player's.
 std::optional<AccessGrant> FindByAccessToken(Transaction& db, std::string_view tokenHash, Time now);
 
 /// The player's id on each platform, by the platform's name.

@@ -49,6 +49,23 @@ TEST_F(PrivateScreens, ABlankCodeDoesNothingAndAWrongOneSaysSo) {
   }
 }
 
+TEST_F(PrivateScreens, TooManyWrongCodesSayToWaitAWhile) {
+  player.Tap("CustomJoinButton");
+  player.Tap("CodeInput");
+  player.Type("NOPE");
+  // The server lets a few through, and after them says how long to wait; the screen says so, with no popup.
+  int attempts = 0;
+  while (!player.Reads("استنى") && attempts < 20) {
+    player.Tap("JoinButton");
+    ++attempts;
+    player.WaitUntil([&] { return server.CountRequests("join-by-code") == attempts && !player.Sees("Waiting"); },
+                     "the reply");
+    EXPECT_TRUE(player.Reads("الكود ده مش شغال") || player.Reads("استنى"));
+  }
+  EXPECT_EQ(attempts, 11);
+  EXPECT_FALSE(Shows(ePopupDetail::TryAgainLater));
+}
+
 TEST_F(PrivateScreens, WithoutACompleteDeckThePickerOpens) {
   Preferences::SetInt("DeckIndexCustom", 9);
   player.Tap("CustomCreateButton");

@@ -115,6 +115,36 @@ TEST(Api, TheAddressesOfOneIpv6NetworkShareAnAllowance) {
   EXPECT_EQ(statuses.count(200), 30u);
 }
 
+TEST(Api, TheTokenOfAPlayerWhoseRowsAreGoneIsRefusedOnEveryServer) {
+  TestServer server;
+  const auto player = server.NewPlayer();
+  const auto send = [&](const server::Backend& backend, const char* method, const char* path, std::string body = {}) {
+    return backend.Handle({method, path, std::move(body), "Bearer " + player.accessToken}).status;
+  };
+  // Both servers have met the token, and would answer it from what they know.
+  ASSERT_EQ(send(server.Backend(), "GET", "/v1/storage"), 200);
+  ASSERT_EQ(send(server.Twin(), "GET", "/v1/storage"), 200);
+  server.Transact([&](server::Transaction& db) {
+    for (const char* table : {"access_tokens", "sessions"}) {
+      db.Execute(fmt::format("DELETE FROM {0} WHERE player_id = ?", table), player.id);
+    }
+    db.Execute("DELETE FROM players WHERE id = ?", player.id);
+  });
+
+  const std::pair<const char*, std::string> calls[] = {
+      {"/v1/functions/Module_Collection/InitializeNewPlayer", Json::Object({{"playerId", player.id}}).Dump()},
+      {"/v1/functions/Module_Economy/AddCurrency", R"({"currencyId": "COIN", "amount": 75})"},
+      {"/v1/functions/Module_DailyRewards/ClaimDailyReward", "{}"},
+      {"/v1/lobbies", R"({"name": "Lobby", "maxPlayers": 2})"},
+      {"/v1/relay/allocations", R"({"maxConnections": 1, "region": "europe-west2"})"},
+  };
+  for (const auto& [path, body] : calls) EXPECT_EQ(send(server.Backend(), "POST", path, body), 401) << path;
+  EXPECT_EQ(send(server.Backend(), "PUT", "/v1/storage/PlayerData", R"({"name": "a"})"), 401);
+  // The other server finds out by itself, soon.
+  server.Advance(5s);
+  EXPECT_EQ(send(server.Twin(), "GET", "/v1/storage"), 401);
+}
+
 TEST(Api, ABodyThatNamesAMemberTwiceIsRefused) {
   TestServer server;
   const auto player = server.NewPlayer();

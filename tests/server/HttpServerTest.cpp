@@ -64,6 +64,30 @@ TEST(HttpServer, RefusesWhatIsTooLargeOrNotHttpAndHangsUp) {
   }
 }
 
+/// A request whose line and headers come to `size` bytes, in fields of `field` bytes or a little more.
+std::string HeadOf(std::size_t size, std::size_t field) {
+  constexpr std::string_view kLine = "GET / HTTP/1.1\r\n", kEnd = "\r\n";
+  std::string head(kLine);
+  const std::size_t fields = size - kLine.size() - kEnd.size();
+  for (std::size_t i = 0; i < fields / field; ++i) {
+    const std::size_t length = i + 1 < fields / field ? field : field + fields % field;
+    head += "X: " + std::string(length - 5, 'x') + "\r\n";
+  }
+  return head + std::string(kEnd);
+}
+
+TEST(HttpServer, HoldsTheHeadersToEightKibibytesHoweverManyFieldsTheyHave) {
+  const HttpServer server(kAnyPort, Echo);
+  const std::tuple<std::size_t, std::size_t, int> cases[] = {
+      {8192, 8000, 200}, {8193, 8000, 431}, {8192, 20, 200}, {8193, 20, 431}, {16'000, 20, 431}};
+  for (const auto& [size, field, status] : cases) {
+    HttpConnection connection(server.Port());
+    connection.Write(HeadOf(size, field));
+    const auto reply = connection.Read();
+    EXPECT_EQ(reply ? reply->status : 0, status) << size << " bytes in fields of " << field;
+  }
+}
+
 TEST(HttpServer, HangsUpOnIdleAndDawdlingConnections) {
   const HttpServer server(kAnyPort, Echo, {.idleTimeout = 50ms});
   HttpConnection idle(server.Port());
@@ -102,6 +126,88 @@ TEST(HttpServer, HalfOpenRequestsFromOneAddressLeaveRoomForOthers) {
   halfOpen.clear();
   for (int tries = 0; tries < 1000 && healthFrom("127.0.0.1") == 0; ++tries) std::this_thread::sleep_for(1ms);
   EXPECT_EQ(healthFrom("127.0.0.1"), 200);
+}
+
+TEST(HttpServer, AFullTableMakesRoomForAWholeRequestByClosingTheOldestThatHasNone) {
+  std::binary_semaphore entered(0);
+  std::binary_semaphore released(0);
+  const HttpServer server(kAnyPort, [&](const Request& request) {
+    if (request.target == "/slow") {
+      entered.release();
+      std::ignore = released.try_acquire_for(5s);
+    }
+    return Echo(request);
+  });
+  // One being answered, which never gives way.
+  HttpConnection busy(server.Port(), "127.0.1.1");
+  busy.Write("GET /slow HTTP/1.1\r\n\r\n");
+  entered.acquire();
+  // Then every seat, and one more, taken by 64 addresses that each hold their share half open.
+  std::vector<std::unique_ptr<HttpConnection>> halfOpen;
+  for (int address = 1; address <= 64; ++address) {
+    const std::string from = fmt::format("127.0.2.{0}", address);
+    for (int i = 0; i < 64; ++i) {
+      halfOpen.push_back(std::make_unique<HttpConnection>(server.Port(), from.c_str()));
+      halfOpen.back()->Write("GET /healthz HTTP/1.1\r\nHost: ");
+    }
+  }
+  const auto started = std::chrono::steady_clock::now();
+  const auto reply = HttpConnection(server.Port(), "127.0.3.1").Send("GET", "/healthz");
+  EXPECT_EQ(reply ? reply->status : 0, 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+  // The oldest gave way; the newest may still finish its request, and the one being answered is answered.
+  EXPECT_FALSE(halfOpen.front()->Read());
+  halfOpen.back()->Write("x\r\n\r\n");
+  const auto newest = halfOpen.back()->Read();
+  EXPECT_EQ(newest ? newest->status : 0, 200);
+  released.release();
+  const auto slow = busy.Read();
+  EXPECT_EQ(slow ? slow->body["target"] : Json(), Json("/slow"));
+}
+
+TEST(HttpServer, WrongJoinCodesFromOneAddressSlowItsGuessingButNotAPlayerWhoMistypes) {
+  TestServer backend;
+  const HttpServer server(kAnyPort, [&](const Request& request) { return backend.Backend().Handle(request); });
+  const auto host = backend.NewPlayer();
+  const CreateLobbyRequest lobby{.name = "Lobby", .isPrivate = true};
+  const std::string code = host.Ok("POST", "/v1/lobbies", lobby)["lobbyCode"].As<std::string>();
+  const auto join = [&](const TestPlayer& player, const char* from, const std::string& typed) {
+    return HttpConnection(server.Port(), from)
+        .Send("POST", "/v1/lobbies/join-by-code", JoinByCodeRequest{typed}, player.accessToken);
+  };
+  const auto status = [](const std::optional<Reply>& reply) { return reply ? reply->status : 0; };
+
+  // A player who mistypes a few times is not held up.
+  const auto friendly = backend.NewPlayer();
+  for (const char* typo : {"AAAAAA", "BBBBBB", "CCCCCC"}) EXPECT_EQ(status(join(friendly, "127.0.4.1", typo)), 404);
+  EXPECT_EQ(status(join(friendly, "127.0.4.1", code)), 200);
+
+  // Fresh accounts guessing from one address soon find it refused, the right code too, and come back only slowly.
+  std::multiset<int> guesses;
+  for (int i = 0; i < 50; ++i) guesses.insert(status(join(backend.NewPlayer(), "127.0.4.2", "XXXXXX")));
+  EXPECT_EQ(guesses.count(404), 10u);
+  EXPECT_EQ(guesses.count(429), 40u);
+  const auto refused = join(backend.NewPlayer(), "127.0.4.2", code);
+  EXPECT_EQ(status(refused), 429);
+  const int retryAfter = refused.value().body["retryAfter"].As<int>();
+  EXPECT_GE(retryAfter, 10);
+  backend.Advance(std::chrono::seconds(retryAfter));
+  EXPECT_EQ(status(join(backend.NewPlayer(), "127.0.4.2", "XXXXXX")), 404);
+  EXPECT_EQ(status(join(backend.NewPlayer(), "127.0.4.2", "XXXXXX")), 429);
+  // Another address is not, and the addresses of one IPv6 network count as one.
+  EXPECT_EQ(status(join(backend.NewPlayer(), "127.0.4.3", "XXXXXX")), 404);
+  const auto fromNetwork = [&](int address) {
+    const server::Request request{"POST",
+                                  "/v1/lobbies/join-by-code",
+                                  Json(JoinByCodeRequest{"XXXXXX"}).Dump(),
+                                  "Bearer " + backend.NewPlayer().accessToken,
+                                  "",
+                                  fmt::format("2001:db8:1:2::{0:x}", address)};
+    return backend.Backend().Handle(request).status;
+  };
+  guesses.clear();
+  for (int i = 1; i <= 20; ++i) guesses.insert(fromNetwork(i));
+  EXPECT_EQ(guesses.count(429), 10u);
 }
 
 TEST(HttpServer, StoppingClosesIdleConnectionsAndFinishesOpenRequests) {

@@ -205,5 +205,34 @@ TEST(Outage, AStoppedPostgresIsAnsweredAtOnceAndLosesNothing) {
   });
 }
 
+TEST(Outage, AnSqliteThatAnotherProcessHoldsIsAnsweredAsUnavailable) {
+  if (std::getenv("MARMA_TEST_POSTGRES")) GTEST_SKIP() << "only SQLite is shared with other processes by its file";
+  std::string location;
+  TestServer server([&](server::Options& options) {
+    options.databaseTimeouts.statement = 200ms;
+    location = options.database;
+  });
+  const auto player = server.NewPlayer();
+  // As a shell or a second server on the same file would, holding its one writer for longer than the server waits;
+  // meanwhile writes come alone and together.
+  server::Database other(location);
+  std::vector<server::Response> replies(4);
+  other.Write([&](Transaction& db) {
+    db.Execute("UPDATE players SET created_at = created_at");
+    const auto save = [&](server::Response& reply) {
+      reply =
+          server.Backend().Handle({"PUT", "/v1/storage/PlayerData", R"({"name":"a"})", "Bearer " + player.accessToken});
+    };
+    save(replies[0]);
+    std::vector<std::jthread> together;
+    for (std::size_t i = 1; i < replies.size(); ++i) together.emplace_back(save, std::ref(replies[i]));
+  });
+  for (const auto& reply : replies) {
+    EXPECT_EQ(reply.status, 503) << reply.body;
+    EXPECT_EQ(reply.retryAfter, 2s);
+  }
+  EXPECT_EQ(player.Send("PUT", "/v1/storage/PlayerData", Json::Object({{"name", "b"}})).status, 200);
+}
+
 }  // namespace
 }  // namespace marma::testing

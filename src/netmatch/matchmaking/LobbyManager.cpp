@@ -112,6 +112,8 @@ Task<> LobbyManager::JoinLobbyByCode(std::string lobbyCode, LobbyData playerData
     Entered();
     co_await FollowLobby();
   } catch (const LobbyError& error) {
+    // Told apart, so that a player who has tried too many codes is told to wait rather than to check this one.
+    if (error.Reason() == LobbyReason::RateLimited) throw;
     if (IsExpected(error)) throw LobbyError(LobbyReason::InvalidJoinCode, error.what());
     throw;
   }

@@ -26,7 +26,7 @@ class LobbyManager : public Lifetime {
   Task<bool> CreateLobby(int maxPlayers, bool isPrivate, LobbyData data, LobbyData playerData);
   /// False when nobody waits for a match of that configuration, or the service declines for another everyday reason.
   Task<bool> QuickJoinLobby(std::string matchConfigKey, LobbyData playerData);
-  /// Every everyday refusal is reported as `InvalidJoinCode`.
+  /// Every everyday refusal is reported as `InvalidJoinCode`, but for the rate limit's, `RateLimited`.
   Task<> JoinLobbyByCode(std::string lobbyCode, LobbyData playerData);
 
   /// The host's leaving deletes the lobby. Never fails.

@@ -29,7 +29,7 @@ class Matchmaking : public MatchStarter {
   // A failure of either shows its popup, and is then passed on.
   /// Hosts a private match, and gives the code for the friend.
   Task<std::string> CreateCustomMatch(std::string matchConfigKey, int deckIndex);
-  /// False when no lobby has that code.
+  /// False when no lobby has that code. After too many codes, fails with a `LobbyError` of `RateLimited`, and no popup.
   Task<bool> JoinCustomMatch(std::string lobbyCode, int deckIndex);
   /// Gives up hosting. A guest's match is already starting, and goes on.
   void ExitConnection();

@@ -42,8 +42,10 @@ Task<bool> Matchmaking::JoinCustomMatch(std::string lobbyCode, int deckIndex) {
   _isCustomMatch = true;
   auto& lobbies = LobbyManager::Instance();
   const LobbyData playerData = PlayerData(deckIndex);
+  bool isInLobby = false;
   try {
     co_await lobbies.JoinLobbyByCode(lobbyCode, playerData);
+    isInLobby = true;
     const std::string joinCode = lobbies.Value(LobbyKeys::kJoinCode).value();
     const RelayServerData seat = co_await RelayManager::JoinRelay(joinCode);
     NetworkManager::Get().SetRoute(seat);
@@ -55,6 +57,11 @@ Task<bool> Matchmaking::JoinCustomMatch(std::string lobbyCode, int deckIndex) {
     if (refusal && refusal->Reason() == LobbyReason::InvalidJoinCode) {
       _isCustomMatch = false;
       co_return false;
+    }
+    // Too many codes tried: the screen says to wait, and there is nothing to shut down.
+    if (refusal && refusal->Reason() == LobbyReason::RateLimited && !isInLobby) {
+      _isCustomMatch = false;
+      throw;
     }
     FailCustomMatch();
     throw;

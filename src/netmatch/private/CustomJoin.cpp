@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
+#include "platform/services/LobbyClient.h"
 #include "shell/ScreenManager.h"
 
 namespace marma {
@@ -32,7 +33,13 @@ Task<> CustomJoin::JoinCustom() {
     SetWaiting(false);
     ShowStatus(_invalidCodeMessage, Bad());
   } catch (const std::exception& error) {
-    Log::Error("[CustomJoin] {0}", error.what());
+    const auto* refusal = dynamic_cast<const LobbyError*>(&error);
+    if (refusal && refusal->Reason() == LobbyReason::RateLimited) {
+      SetWaiting(false);
+      ShowStatus(_tooManyCodesMessage, Bad());
+    } else {
+      Log::Error("[CustomJoin] {0}", error.what());
+    }
   }
   _isBusy = false;
 }

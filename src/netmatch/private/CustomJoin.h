@@ -14,6 +14,7 @@ class CustomJoin : public CustomScreen {
   PART(Button, joinButton)
   SETTING(QString, joiningMessage)
   SETTING(QString, invalidCodeMessage)
+  SETTING(QString, tooManyCodesMessage)
 
  private:
   void OnCreated() override;

@@ -10,6 +10,7 @@ CustomJoinBase {
     anchors.fill: parent
     joiningMessage: "داخلين الملعب..."
     invalidCodeMessage: "الكود ده مش شغال، راجعه مع صاحبك"
+    tooManyCodesMessage: "أكواد كتير، استنى شوية وجرب تاني"
     codeInputField: code
     status: clientStatus
     loading: balls

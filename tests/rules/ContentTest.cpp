@@ -195,23 +195,40 @@ TEST_F(Content, TheOfflineBankCopiesTheServersFromEveryCategory) {
   }
 }
 
+/// The goals of a scoreline such as "4-2", in the order written.
+std::optional<std::pair<int, int>> Goals(const std::string& answer) {
+  static const std::regex scoreline(R"((\d+)-(\d+))");
+  std::smatch match;
+  if (!std::regex_match(answer, match, scoreline)) return std::nullopt;
+  return std::pair(std::stoi(match[1]), std::stoi(match[2]));
+}
+
+/// What a number answer is, a year, a count or a scoreline, and where it stands among its kind: scorelines in order
+/// of their goals, and of the winner's on a tie. None for an answer in words.
+std::optional<std::pair<std::string, double>> NumberValue(const std::string& answer) {
+  static const std::regex number(R"(\d+(\.\d+)?)");
+  if (std::regex_match(answer, number)) return {{std::stod(answer) >= 1800 ? "year" : "count", std::stod(answer)}};
+  const auto goals = Goals(answer);
+  if (!goals) return std::nullopt;
+  return {{"scoreline", 100.0 * (goals->first + goals->second) + std::max(goals->first, goals->second)}};
+}
+
+bool IsNotSpace(char16_t unit) {
+  return unit != u' ';
+}
+
+bool IsAnsweredInNumbers(const DBQuestionSerialization& question) {
+  return std::ranges::all_of(question.answer,
+                             [](const std::string& answer) { return NumberValue(answer).has_value(); });
+}
+
 // A fan who cannot know the answer should not be able to see which one it is.
 TEST_F(Content, TheRightNumberIsAsOftenBelowItsWrongOnesAsBetweenOrAboveThem) {
-  const std::regex number(R"(\d+(\.\d+)?)"), scoreline(R"((\d+)-(\d+))");
-  // Scorelines in order of their goals, and of the winner's on a tie.
-  const auto value = [&](const std::string& answer) -> std::optional<std::pair<std::string, double>> {
-    std::smatch goals;
-    if (std::regex_match(answer, number)) return {{std::stod(answer) >= 1800 ? "year" : "count", std::stod(answer)}};
-    if (!std::regex_match(answer, goals, scoreline)) return std::nullopt;
-    const int home = std::stoi(goals[1]), away = std::stoi(goals[2]);
-    return {{"scoreline", 100.0 * (home + away) + std::max(home, away)}};
-  };
-
   std::map<std::string, std::array<int, 3>> places;
   for (const DBQuestionSerialization& question : ServerQuestions()) {
+    if (!IsAnsweredInNumbers(question)) continue;
     std::vector<std::optional<std::pair<std::string, double>>> values;
-    std::ranges::transform(question.answer, std::back_inserter(values), value);
-    if (!std::ranges::all_of(values, [](const auto& v) { return v.has_value(); })) continue;
+    std::ranges::transform(question.answer, std::back_inserter(values), NumberValue);
     SCOPED_TRACE(question.id);
     const std::string& kind = values.front()->first;
     ASSERT_TRUE(std::ranges::all_of(values, [&](const auto& v) { return v->first == kind; }));
@@ -224,6 +241,62 @@ TEST_F(Content, TheRightNumberIsAsOftenBelowItsWrongOnesAsBetweenOrAboveThem) {
   for (const auto& [kind, counts] : places) {
     const int all = counts[0] + counts[1] + counts[2];
     EXPECT_THAT(counts, Each(Ge((all + 3) / 4))) << kind << ": lowest, middle, highest";
+  }
+}
+
+// Options in words: the right one is no more often the longest of the three, nor the shortest, than chance would have
+// it, so that a fan who always takes the longest wins no more often than one who guesses.
+TEST_F(Content, TheRightWordsAreAsOftenTheShortestOptionAsTheMiddleOrTheLongest) {
+  const auto letters = [](const std::string& answer) { return std::ranges::count_if(ToUtf16(answer), IsNotSpace); };
+  std::array<int, 3> places{};
+  int questions = 0;
+  double longestWins = 0;
+  for (const DBQuestionSerialization& question : ServerQuestions()) {
+    if (IsAnsweredInNumbers(question)) continue;
+    std::vector<std::ptrdiff_t> lengths;
+    std::ranges::transform(question.answer, std::back_inserter(lengths), letters);
+    ++questions;
+    // Taking the longest, and one of them at random on a tie.
+    const std::ptrdiff_t longest = std::ranges::max(lengths);
+    if (lengths.front() == longest) longestWins += 1.0 / std::ranges::count(lengths, longest);
+    if (std::set(lengths.begin(), lengths.end()).size() < lengths.size()) continue;
+    ++places.at(std::ranges::count_if(lengths, [&](std::ptrdiff_t length) { return length < lengths.front(); }));
+  }
+  const int differing = places[0] + places[1] + places[2];
+  EXPECT_THAT(places, Each(AllOf(Ge(differing * 29 / 100), Le(differing * 37 / 100))))
+      << "shortest, middle, longest of " << differing;
+  EXPECT_LE(longestWins, 0.36 * questions) << "taking the longest of " << questions;
+}
+
+// Wrong scorelines all made by one rule, such as a goal more for each side, would let a fan find the right one as the
+// scoreline whose neighbour is offered too. No neighbour, a goal or two away on either side, may find it much more
+// often than a guess.
+TEST_F(Content, NoNeighbourOfTheRightScorelineGivesItAway) {
+  std::vector<std::vector<std::pair<int, int>>> questions;
+  for (const DBQuestionSerialization& question : ServerQuestions()) {
+    std::vector<std::pair<int, int>> goals;
+    for (const std::string& answer : question.answer) {
+      if (const auto scoreline = Goals(answer)) goals.push_back(*scoreline);
+    }
+    if (goals.size() == question.answer.size()) questions.push_back(std::move(goals));
+  }
+  ASSERT_GE(questions.size(), 30u);
+
+  for (int home = -2; home <= 2; ++home) {
+    for (int away = -2; away <= 2; ++away) {
+      if (home == 0 && away == 0) continue;
+      double wins = 0;
+      for (const auto& goals : questions) {
+        const auto offered = [&](const std::pair<int, int>& score) {
+          return std::ranges::count(goals, std::pair(score.first + home, score.second + away)) > 0;
+        };
+        // The scorelines whose neighbour is offered, one of them at random; a guess when there is none.
+        const auto picks = std::ranges::count_if(goals, offered);
+        wins += picks == 0 ? 1.0 / goals.size() : offered(goals.front()) / double(picks);
+      }
+      EXPECT_LE(wins, 0.40 * questions.size())
+          << "taking the scoreline whose (" << home << ", " << away << ") neighbour is offered";
+    }
   }
 }
 

@@ -245,20 +245,28 @@ TEST_F(Content, TheRightNumberIsAsOftenBelowItsWrongOnesAsBetweenOrAboveThem) {
 }
 
 // Options in words: the right one is no more often the longest of the three, nor the shortest, than chance would have
-// it, so that a fan who always takes the longest wins no more often than one who guesses.
+// it, so that a fan who always takes the longest, or the one of most words, wins no more often than one who guesses.
 TEST_F(Content, TheRightWordsAreAsOftenTheShortestOptionAsTheMiddleOrTheLongest) {
   const auto letters = [](const std::string& answer) { return std::ranges::count_if(ToUtf16(answer), IsNotSpace); };
+  const auto words = [](const std::string& answer) { return std::ranges::count(answer, ' ') + 1; };
   std::array<int, 3> places{};
   int questions = 0;
-  double longestWins = 0;
+  double longestWins = 0, wordiestWins = 0;
   for (const DBQuestionSerialization& question : ServerQuestions()) {
     if (IsAnsweredInNumbers(question)) continue;
-    std::vector<std::ptrdiff_t> lengths;
-    std::ranges::transform(question.answer, std::back_inserter(lengths), letters);
     ++questions;
     // Taking the longest, and one of them at random on a tie.
-    const std::ptrdiff_t longest = std::ranges::max(lengths);
-    if (lengths.front() == longest) longestWins += 1.0 / std::ranges::count(lengths, longest);
+    const auto wins = [&](const auto& measure) {
+      std::vector<std::ptrdiff_t> lengths;
+      std::ranges::transform(question.answer, std::back_inserter(lengths), measure);
+      const std::ptrdiff_t longest = std::ranges::max(lengths);
+      return lengths.front() == longest ? 1.0 / std::ranges::count(lengths, longest) : 0.0;
+    };
+    longestWins += wins(letters);
+    wordiestWins += wins(words);
+
+    std::vector<std::ptrdiff_t> lengths;
+    std::ranges::transform(question.answer, std::back_inserter(lengths), letters);
     if (std::set(lengths.begin(), lengths.end()).size() < lengths.size()) continue;
     ++places.at(std::ranges::count_if(lengths, [&](std::ptrdiff_t length) { return length < lengths.front(); }));
   }
@@ -266,6 +274,7 @@ TEST_F(Content, TheRightWordsAreAsOftenTheShortestOptionAsTheMiddleOrTheLongest)
   EXPECT_THAT(places, Each(AllOf(Ge(differing * 29 / 100), Le(differing * 37 / 100))))
       << "shortest, middle, longest of " << differing;
   EXPECT_LE(longestWins, 0.36 * questions) << "taking the longest of " << questions;
+  EXPECT_LE(wordiestWins, 0.36 * questions) << "taking the one of most words of " << questions;
 }
 
 // Wrong scorelines all made by one rule, such as a goal more for each side, would let a fan find the right one as the

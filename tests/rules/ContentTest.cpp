@@ -195,23 +195,40 @@ TEST_F(Content, TheOfflineBankCopiesTheServersFromEveryCategory) {
   }
 }
 
+/// The goals of a scoreline such as "4-2", in the order written.
+std::optional<std::pair<int, int>> Goals(const std::string& answer) {
+  static const std::regex scoreline(R"((\d+)-(\d+))");
+  std::smatch match;
+  if (!std::regex_match(answer, match, scoreline)) return std::nullopt;
+  return std::pair(std::stoi(match[1]), std::stoi(match[2]));
+}
+
+/// What a number answer is, a year, a count or a scoreline, and where it stands among its kind: scorelines in order
+/// of their goals, and of the winner's on a tie. None for an answer in words.
+std::optional<std::pair<std::string, double>> NumberValue(const std::string& answer) {
+  static const std::regex number(R"(\d+(\.\d+)?)");
+  if (std::regex_match(answer, number)) return {{std::stod(answer) >= 1800 ? "year" : "count", std::stod(answer)}};
+  const auto goals = Goals(answer);
+  if (!goals) return std::nullopt;
+  return {{"scoreline", 100.0 * (goals->first + goals->second) + std::max(goals->first, goals->second)}};
+}
+
+bool IsNotSpace(char16_t unit) {
+  return unit != u' ';
+}
+
+bool IsAnsweredInNumbers(const DBQuestionSerialization& question) {
+  return std::ranges::all_of(question.answer,
+                             [](const std::string& answer) { return NumberValue(answer).has_value(); });
+}
+
 // A fan who cannot know the answer should not be able to see which one it is.
 TEST_F(Content, TheRightNumberIsAsOftenBelowItsWrongOnesAsBetweenOrAboveThem) {
-  const std::regex number(R"(\d+(\.\d+)?)"), scoreline(R"((\d+)-(\d+))");
-  // Scorelines in order of their goals, and of the winner's on a tie.
-  const auto value = [&](const std::string& answer) -> std::optional<std::pair<std::string, double>> {
-    std::smatch goals;
-    if (std::regex_match(answer, number)) return {{std::stod(answer) >= 1800 ? "year" : "count", std::stod(answer)}};
-    if (!std::regex_match(answer, goals, scoreline)) return std::nullopt;
-    const int home = std::stoi(goals[1]), away = std::stoi(goals[2]);
-    return {{"scoreline", 100.0 * (home + away) + std::max(home, away)}};
-  };
-
   std::map<std::string, std::array<int, 3>> places;
   for (const DBQuestionSerialization& question : ServerQuestions()) {
+    if (!IsAnsweredInNumbers(question)) continue;
     std::vector<std::optional<std::pair<std::string, double>>> values;
-    std::ranges::transform(question.answer, std::back_inserter(values), value);
-    if (!std::ranges::all_of(values, [](const auto& v) { return v.has_value(); })) continue;
+    std::ranges::transform(question.answer, std::back_inserter(values), NumberValue);
     SCOPED_TRACE(question.id);
     const std::string& kind = values.front()->first;
     ASSERT_TRUE(std::ranges::all_of(values, [&](const auto& v) { return v->first == kind; }));
@@ -224,6 +241,232 @@ TEST_F(Content, TheRightNumberIsAsOftenBelowItsWrongOnesAsBetweenOrAboveThem) {
   for (const auto& [kind, counts] : places) {
     const int all = counts[0] + counts[1] + counts[2];
     EXPECT_THAT(counts, Each(Ge((all + 3) / 4))) << kind << ": lowest, middle, highest";
+  }
+}
+
+// Options in words: the right one is no more often the longest of the three, nor the shortest, than chance would have
+// it, so that a fan who always takes the longest, or the one of most words, wins no more often than one who guesses.
+TEST_F(Content, TheRightWordsAreAsOftenTheShortestOptionAsTheMiddleOrTheLongest) {
+  const auto letters = [](const std::string& answer) { return std::ranges::count_if(ToUtf16(answer), IsNotSpace); };
+  const auto words = [](const std::string& answer) { return std::ranges::count(answer, ' ') + 1; };
+  std::array<int, 3> places{};
+  int questions = 0;
+  double longestWins = 0, wordiestWins = 0;
+  for (const DBQuestionSerialization& question : ServerQuestions()) {
+    if (IsAnsweredInNumbers(question)) continue;
+    ++questions;
+    // Taking the longest, and one of them at random on a tie.
+    const auto wins = [&](const auto& measure) {
+      std::vector<std::ptrdiff_t> lengths;
+      std::ranges::transform(question.answer, std::back_inserter(lengths), measure);
+      const std::ptrdiff_t longest = std::ranges::max(lengths);
+      return lengths.front() == longest ? 1.0 / std::ranges::count(lengths, longest) : 0.0;
+    };
+    longestWins += wins(letters);
+    wordiestWins += wins(words);
+
+    std::vector<std::ptrdiff_t> lengths;
+    std::ranges::transform(question.answer, std::back_inserter(lengths), letters);
+    if (std::set(lengths.begin(), lengths.end()).size() < lengths.size()) continue;
+    ++places.at(std::ranges::count_if(lengths, [&](std::ptrdiff_t length) { return length < lengths.front(); }));
+  }
+  const int differing = places[0] + places[1] + places[2];
+  EXPECT_THAT(places, Each(AllOf(Ge(differing * 29 / 100), Le(differing * 37 / 100))))
+      << "shortest, middle, longest of " << differing;
+  EXPECT_LE(longestWins, 0.36 * questions) << "taking the longest of " << questions;
+  EXPECT_LE(wordiestWins, 0.36 * questions) << "taking the one of most words of " << questions;
+}
+
+// Wrong scorelines all made by one rule, such as a goal more for each side, would let a fan find the right one as the
+// scoreline whose neighbour is offered too. No neighbour, a goal or two away on either side, may find it much more
+// often than a guess.
+TEST_F(Content, NoNeighbourOfTheRightScorelineGivesItAway) {
+  std::vector<std::vector<std::pair<int, int>>> questions;
+  for (const DBQuestionSerialization& question : ServerQuestions()) {
+    std::vector<std::pair<int, int>> goals;
+    for (const std::string& answer : question.answer) {
+      if (const auto scoreline = Goals(answer)) goals.push_back(*scoreline);
+    }
+    if (goals.size() == question.answer.size()) questions.push_back(std::move(goals));
+  }
+  ASSERT_GE(questions.size(), 30u);
+
+  for (int home = -2; home <= 2; ++home) {
+    for (int away = -2; away <= 2; ++away) {
+      if (home == 0 && away == 0) continue;
+      double wins = 0;
+      for (const auto& goals : questions) {
+        const auto offered = [&](const std::pair<int, int>& score) {
+          return std::ranges::count(goals, std::pair(score.first + home, score.second + away)) > 0;
+        };
+        // The scorelines whose neighbour is offered, one of them at random; a guess when there is none.
+        const auto picks = std::ranges::count_if(goals, offered);
+        wins += picks == 0 ? 1.0 / goals.size() : offered(goals.front()) / double(picks);
+      }
+      EXPECT_LE(wins, 0.40 * questions.size())
+          << "taking the scoreline whose (" << home << ", " << away << ") neighbour is offered";
+    }
+  }
+}
+
+/// A text in the words a fan reads, whatever its spelling: without the marks above and below the letters or the
+/// stretching stroke, with one alef for أ, إ and آ, ه for ة and ي for ى, and without punctuation.
+std::vector<std::u16string> ReadWords(const std::string& text) {
+  std::vector<std::u16string> words(1);
+  for (char16_t unit : ToUtf16(text)) {
+    if ((unit >= u'\u064B' && unit <= u'\u0652') || unit == u'ـ') continue;
+    if (unit == u'أ' || unit == u'إ' || unit == u'آ') unit = u'ا';
+    if (unit == u'ة') unit = u'ه';
+    if (unit == u'ى') unit = u'ي';
+    if ((unit >= u'ء' && unit <= u'ي') || (unit >= u'0' && unit <= u'9')) {
+      words.back() += unit;
+    } else if (!words.back().empty()) {
+      words.emplace_back();
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+/// Whether a word of a text spells a word of an answer, with what Arabic joins to it: before its first word «و», «ب»,
+/// «ل», «ف» or «ال» as in «وهولندا» and «للسعودية», after its last «ي» as in «المصري».
+bool Spells(std::u16string_view word, std::u16string_view answer, bool first, bool last) {
+  static constexpr std::array<std::u16string_view, 10> kBefore{u"",    u"ال", u"و",  u"وال", u"ب",
+                                                               u"بال", u"ل",  u"لل", u"ف",   u"فال"};
+  static constexpr std::array<std::u16string_view, 3> kAfter{u"", u"ي", u"يه"};
+  const auto spells = [&](std::u16string_view prefix, std::u16string_view stem) {
+    if (!word.starts_with(prefix)) return false;
+    const std::u16string_view rest = word.substr(prefix.size());
+    return std::ranges::any_of(std::span(kAfter).first(last ? kAfter.size() : 1), [&](std::u16string_view suffix) {
+      return rest.size() == stem.size() + suffix.size() && rest.starts_with(stem) && rest.ends_with(suffix);
+    });
+  };
+  if (!first) return spells(u"", answer);
+  // «ل» before «ال» takes its alef: «للسعودية».
+  return std::ranges::any_of(kBefore, [&](std::u16string_view prefix) { return spells(prefix, answer); }) ||
+         (answer.starts_with(u"ال") && spells(u"ل", answer.substr(1)));
+}
+
+/// Whether a text names an answer, word after word.
+bool Names(const std::vector<std::u16string>& text, const std::vector<std::u16string>& answer) {
+  if (answer.empty() || text.size() < answer.size()) return false;
+  for (std::size_t at = 0; at + answer.size() <= text.size(); ++at) {
+    bool all = true;
+    for (std::size_t word = 0; all && word < answer.size(); ++word) {
+      all = Spells(text[at + word], answer[word], word == 0, word + 1 == answer.size());
+    }
+    if (all) return true;
+  }
+  return false;
+}
+
+/// The years a text names, but for the date of a record that holds «لحد 2024».
+std::set<std::u16string> Years(const std::vector<std::u16string>& words) {
+  std::set<std::u16string> years;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const bool year = words[at].size() == 4 &&
+                      std::ranges::all_of(words[at], [](char16_t unit) { return unit >= u'0' && unit <= u'9'; });
+    if (year && (at == 0 || words[at - 1] != u"لحد")) years.insert(words[at]);
+  }
+  return years;
+}
+
+/// The competitions a text names, by a word of their names: «مونديال» or «كأس العالم», «أفريقيا», «يورو», «الدوري»...
+std::set<std::u16string_view> Competitions(const std::vector<std::u16string>& words) {
+  static constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 13> kNames{{
+      {u"مونديال", u"العالم"},
+      {u"عالم", u"العالم"},
+      {u"افريقيا", u"افريقيا"},
+      {u"اسيا", u"اسيا"},
+      {u"اسيوي", u"اسيا"},
+      {u"يورو", u"اوروبا"},
+      {u"اوروبا", u"اوروبا"},
+      {u"اوروبي", u"اوروبا"},
+      {u"امريكا", u"امريكا"},
+      {u"خليج", u"الخليج"},
+      {u"ابطال", u"الابطال"},
+      {u"الدوري", u"الدوري"},
+      {u"القارات", u"القارات"},
+  }};
+  std::set<std::u16string_view> competitions;
+  for (const std::u16string& word : words) {
+    for (const auto& [part, competition] : kNames) {
+      if (word.find(part) != std::u16string::npos) competitions.insert(competition);
+    }
+    if (word == u"العرب") competitions.insert(u"العرب");
+    if (word.starts_with(u"اولمب") || word.starts_with(u"الاولمب")) competitions.insert(u"اولمبياد");
+  }
+  return competitions;
+}
+
+// A match asks one question of a group at most, so a question that gives another away shares its group. Of the
+// questions whose text names another's right answer, these give it away: one whose own answer the other names in turn
+// (a country's top scorer, and the country of that scorer), unless they are of other years; one of the same year and
+// competition that names a rare answer; and one that names the year a question asks for, in the same competition and
+// with a name that question names too (the year England won the World Cup, and England's coach in that World Cup).
+TEST_F(Content, NoQuestionNamesTheAnswerOfAnotherThatAMatchMayAskWithIt) {
+  struct Read {
+    std::string id, group, right;
+    std::vector<std::u16string> text, answer;
+    std::set<std::u16string> years;
+    std::set<std::u16string_view> competitions;
+    bool yearAnswer = false, aName = false;
+  };
+  std::vector<Read> bank;
+  const Json questions = LoadJson<Json>(ContentPath("server/questions.json"));
+  for (const Json& question : questions.AsArray()) {
+    const std::string right = question["answer"].AsArray().front().AsString();
+    const Json* group = question.Find("group");
+    Read& read = bank.emplace_back(Read{.id = question["_id"].AsString(),
+                                        .group = group ? group->AsString() : question["_id"].AsString(),
+                                        .right = right,
+                                        .text = ReadWords(question["question"].AsString()),
+                                        .answer = ReadWords(right)});
+    read.years = Years(read.text);
+    read.competitions = Competitions(read.text);
+    read.yearAnswer = std::regex_match(right, std::regex(R"(\d{4})"));
+    // Too short to tell, or a number that is not a year; and a round such as «دور الـ16» is no name.
+    if (std::ranges::count_if(ToUtf16(right), IsNotSpace) < 3 || (NumberValue(right) && !read.yearAnswer)) {
+      read.answer.clear();
+    }
+    read.aName = !read.answer.empty() && !read.yearAnswer && read.answer.front() != u"دور";
+  }
+  // The texts that name each question's right answer.
+  std::vector<std::set<std::size_t>> naming(bank.size());
+  for (std::size_t asked = 0; asked < bank.size(); ++asked) {
+    for (std::size_t other = 0; other < bank.size(); ++other) {
+      if (other != asked && Names(bank[other].text, bank[asked].answer)) naming[asked].insert(other);
+    }
+  }
+  const auto names = [&](std::size_t text, std::size_t answer) { return naming[answer].contains(text); };
+  const auto meet = [](const auto& a, const auto& b) {
+    return std::ranges::any_of(a, [&](const auto& item) { return b.contains(item); });
+  };
+
+  // Pairs that give nothing away, read one by one.
+  const std::set<std::pair<std::string, std::string>> allowed{
+      {"q0407", "q1694"},  // Barcelona's finals against United, and the year City won 6-1 at Old Trafford
+  };
+  for (std::size_t asked = 0; asked < bank.size(); ++asked) {
+    for (const std::size_t other : naming[asked]) {
+      const Read &a = bank[asked], &b = bank[other];
+      if (a.group == b.group || allowed.contains(std::minmax(a.id, b.id))) continue;
+      const bool otherYears = !a.years.empty() && !b.years.empty() && !meet(a.years, b.years);
+      const bool sameCompetition = meet(a.competitions, b.competitions);
+      const bool answeredBack = a.aName && names(asked, other) && !otherYears;
+      const bool rareOfTheYear = a.aName && meet(a.years, b.years) && naming[asked].size() <= 5 &&
+                                 (sameCompetition || a.competitions.empty() || b.competitions.empty());
+      const bool yearOfTheSame =
+          a.yearAnswer && sameCompetition &&
+          std::ranges::any_of(std::views::iota(std::size_t{0}, bank.size()), [&](std::size_t name) {
+            return bank[name].aName && names(asked, name) && names(other, name);
+          });
+      EXPECT_FALSE(answeredBack || rareOfTheYear || yearOfTheSame)
+          << b.id << " names " << a.right << ", the answer of " << a.id
+          << (answeredBack    ? ", which names its answer"
+              : rareOfTheYear ? ", in the same year"
+                              : ", and what it names");
+    }
   }
 }
 

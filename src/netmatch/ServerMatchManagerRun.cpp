@@ -82,7 +82,10 @@ void ServerMatchManager::NetworkManagerOnClientDisconnectCallback(ClientId clien
   if (_eMatchState == eMatchState::Initializing || resultIsLost) return Abandon(ePopupDetail::PlayerDisconnected);
   if (_eMatchState != eMatchState::Started) return;
 
-  if (!network.IsHost()) return reason.empty() ? EndEarly(0) : Abandon(ePopupDetail::PlayerDisconnected);
+  if (!network.IsHost() && !reason.empty()) return Abandon(ePopupDetail::PlayerDisconnected);
+  // A host that goes once every turn has come, as while the server is slow to settle, concedes nothing: the score
+  // stands, and whichever device the server hears first settles the match as played.
+  if (!network.IsHost()) return EndEarly(_turnsBegun == _turnCount ? kNone : 0);
   if (reason.find("Kick") != std::string::npos) return;
   if (client != kHostId) Popups().OpponentDisconnectedPopup();
   EndEarly(PlayerIndexOf(client));

@@ -6,14 +6,19 @@
 #include "economy/EconomyManager.h"
 #include "foundation/StoredRecord.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/Http.h"
 #include "platform/services/Services.h"
 
 namespace marma {
 namespace {
 
 constexpr auto kKeptMatchKey = "UnsettledMatch";
-/// Between the tries: the last comes about half a minute after the first.
-constexpr std::array<Seconds, 3> kRepeatDelays = {5s, 10s, 15s};
+/// How long the player is kept waiting for the result, from when they are shown the wait.
+constexpr Seconds kLongestWait = 30s;
+/// Between the tries, the last of these over and over.
+constexpr std::array<Seconds, 2> kRepeatDelays = {5s, 10s};
+/// Too little time for a try to be worth making.
+constexpr Seconds kShortestTry = 1s;
 
 void Keep(const UnsettledMatch& match) {
   Preferences::SetString(kKeptMatchKey, ToJson(match));
@@ -28,6 +33,20 @@ void Forget() {
 /// Alive while a kept match is on its way to the server.
 using KeptOnItsWay = std::weak_ptr<const bool>;
 
+/// Sets the end of the player's wait once it is shown, or once it has been due for as long as a wait lasts.
+Task<> CountTheWait(Task<> shown, std::optional<Seconds>& waitEnds) {
+  co_await WhenAny(std::move(shown), Delay(kLongestWait));
+  waitEnds = Clock::Now() + kLongestWait;
+}
+
+/// A reply that does not come within `limit` counts as none.
+Task<std::vector<EndMatchResult>> EndMatchWithin(const UnsettledMatch& match, Seconds limit) {
+  const auto reply = EconomyManager::EndMatch(match.matchState, match.concedeId);
+  const auto timeout = Delay(limit);
+  if (co_await WhenAny(reply, timeout) != 0) throw TransportError("The server did not answer in time.");
+  co_return reply.Result();
+}
+
 }  // namespace
 
 void UnsettledMatch::Fields(JsonFields& field) {
@@ -39,20 +58,22 @@ void UnsettledMatch::Fields(JsonFields& field) {
 
 namespace MatchSettlement {
 
-Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, std::function<void()> onRepeat) {
+Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, Task<> waitShown) {
+  std::optional<Seconds> waitEnds;
+  const Task<> counting = CountTheWait(std::move(waitShown), waitEnds);
+  const auto timeLeft = [&] { return waitEnds ? *waitEnds - Clock::Now() : HttpTransport::kTimeout; };
   for (std::size_t repeat = 0;; ++repeat) {
     try {
-      auto results = co_await EconomyManager::EndMatch(match.matchState, match.concedeId);
+      auto results = co_await EndMatchWithin(match, std::min<Seconds>(timeLeft(), HttpTransport::kTimeout));
       if (repeat > 0) Forget();
       co_return results;
     } catch (const std::exception& error) {
       Log::Warning("[MatchSettlement] The match was not settled: {0}", error.what());
       // At once, for the player may leave the match, or the game, before the tries are over.
       if (repeat == 0) Keep(match);
-      if (repeat == kRepeatDelays.size()) throw;
+      if (timeLeft() < kShortestTry) throw;
     }
-    if (repeat == 0 && onRepeat) onRepeat();
-    co_await Delay(kRepeatDelays[repeat]);
+    co_await Delay(std::min(kRepeatDelays[std::min(repeat, kRepeatDelays.size() - 1)], timeLeft() - kShortestTry));
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,11 @@ struct UnsettledMatch {
 /// once and answers a repeat with the same results, so asking again is always safe.
 namespace MatchSettlement {
 
-/// Has the server settle the match, asking again a few times over about half a minute; `onRepeat` runs before the
-/// first repeat. From the first failure until a repeat succeeds, the match is kept on the device for `SettleKept`;
-/// when every try fails, the last failure is passed on.
-Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, std::function<void()> onRepeat = {});
+/// Has the server settle the match, asking at once and again every few seconds until the player has waited about half
+/// a minute, from when `waitShown` completes: the wait may be shown only after what the match still has to show. No
+/// try outlasts the wait. From the first failure until a repeat succeeds, the match is kept on the device for
+/// `SettleKept`; when every try fails, the last failure is passed on.
+Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, Task<> waitShown = {});
 
 /// Settles the match kept on the device for the signed-in player, if there is one, with one try. It stays kept while
 /// the server cannot be reached.

@@ -101,10 +101,17 @@ Task<> ServerMatchManager::StartingEndMatch(int concedeId) {
   MatchState report = *_matchState;
   if (concedeId != kNone) MatchOutcome::Concede(report, concedeId);
 
+  // The wait shows only if the answer has not come by the end of what the match still has to show.
+  _view->ShowSettlementWait(true);
+  const Completion<> waitShown;
+  _view->AddTask([waitShown] {
+    waitShown.Resolve();
+    return Task<>();
+  });
   std::vector<EndMatchResult> results;
   try {
     const UnsettledMatch match{Services::Get().authentication.PlayerId(), _lobbyId, std::move(report), concedeId};
-    results = co_await MatchSettlement::Settle(match, [this] { _view->ShowSettlementWait(true); });
+    results = co_await MatchSettlement::Settle(match, waitShown.Wait());
   } catch (const std::exception& error) {
     ReportEnd(eEndMatchState::NotCompleted);
     co_return KeepForLater(error);

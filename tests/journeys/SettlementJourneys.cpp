@@ -3,11 +3,13 @@
 namespace marma::testing {
 namespace {
 
+using Fault = TestServer::Fault;
+
 /// A player whose server goes away for the last turn of a match that they win.
 class Settlement : public Regular {
  protected:
-  /// Plays to the result screen's wait for the server.
-  void WinWithTheServerGoneAtTheEnd() {
+  /// Plays to the result screen's wait for the server, which is gone altogether, or fails to settle in that way.
+  void WinWithTheServerGoneAtTheEnd(std::optional<Fault> settling = std::nullopt) {
     StartAtHome();
     coinsBefore = std::stoi(Balance("COIN"));
     player.patience = 120s;
@@ -16,7 +18,7 @@ class Settlement : public Regular {
     MatchDriver driver(player);
     driver.knowledge = 1;
     driver.PlayUntil([&] { return view.WorldRefs().MatchUIManager().Round() == 7; });
-    server.SetReachable(false);
+    settling ? server.FailNext("EndMatch", *settling, 100) : server.SetReachable(false);
     driver.PlayUntil([&] { return player.Sees("MatchResultScreen/Settling"); });
   }
 
@@ -77,6 +79,19 @@ TEST_F(Settlement, AWinThatFindsNoServerIsKeptAndPaidOnceAfterARestart) {
   EXPECT_THAT(Payments(), SizeIs(1));
   EXPECT_EQ(server.CountRequests("EndMatch"), 1);
 }
+
+class SettlementWait : public Settlement, public WithParamInterface<Fault> {};
+
+TEST_P(SettlementWait, LastsHalfAMinuteFromWhenItIsShown) {
+  WinWithTheServerGoneAtTheEnd(GetParam());
+  const Seconds shown = Clock::Now();
+  player.WaitUntil([&] { return player.Reads("نتيجتك محفوظة"); }, "the word that the match is kept");
+  EXPECT_NEAR((Clock::Now() - shown).count(), 30, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettlementWait, Values(Fault::ServerError, Fault::Silence), [](const auto& info) {
+  return std::string(info.param == Fault::Silence ? "ForAServerThatNeverAnswers" : "ForAServerThatFails");
+});
 
 }  // namespace
 }  // namespace marma::testing

@@ -127,10 +127,10 @@ TEST_F(TwoGames, TheHostConcedes) {
 }
 
 TEST_F(TwoGames, AFailedSettlementGivesTheGuestNoWalkover) {
-  server.FailNext("EndMatch", TestServer::Fault::ServerError, 4);
+  server.FailNext("EndMatch", TestServer::Fault::ServerError, 100);
   Meet(kHost, /*isPrivate=*/false);
   player.WaitUntil([&] { return player.Reads("نتيجتك محفوظة"); }, "the word that the match is kept");
-  EXPECT_EQ(server.CountRequests("EndMatch"), 4);
+  EXPECT_EQ(server.CountRequests("EndMatch"), 5);
   EXPECT_EQ(Heard("disconnected"), "yes");
   EXPECT_THAT(ChargedAndPaid(Heard("player")), Pair(1, 0));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "economy/EconomyManager.h"
+#include "foundation/CloudCodeManager.h"
 #include "foundation/StoredRecord.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/Http.h"
@@ -32,6 +33,19 @@ void Forget() {
 
 /// Alive while a kept match is on its way to the server.
 using KeptOnItsWay = std::weak_ptr<const bool>;
+
+std::optional<UnsettledMatch> KeptForThisPlayer() {
+  auto kept = LoadStoredRecord<UnsettledMatch>(kKeptMatchKey);
+  if (!kept || kept->playerId != Services::Get().authentication.PlayerId()) return std::nullopt;
+  return kept;
+}
+
+/// The server has heard the match and turned it down for good, as one that is not the player's newest.
+bool IsRefusal(const std::exception& error) {
+  const auto* failure = dynamic_cast<const CloudCodeManager::PlainServerFunctionError*>(&error);
+  return failure && failure->code >= 400 && failure->code < 500 && failure->code != ServiceError::kNotSignedIn &&
+         failure->code != ServiceError::kRateLimited;
+}
 
 /// Sets the end of the player's wait once it is shown, or once it has been due for as long as a wait lasts.
 Task<> CountTheWait(Task<> shown, std::optional<Seconds>& waitEnds) {
@@ -78,30 +92,30 @@ Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, Task<> waitShown)
 }
 
 Task<> SettleKept() {
-  const auto kept = LoadStoredRecord<UnsettledMatch>(kKeptMatchKey);
-  if (!kept || kept->playerId != Services::Get().authentication.PlayerId()) co_return;
+  const auto kept = KeptForThisPlayer();
+  if (!kept) co_return;
   try {
     const auto onItsWay = std::make_shared<const bool>(true);
     PerRun<KeptOnItsWay>() = onItsWay;
     co_await EconomyManager::EndMatch(kept->matchState, kept->concedeId);
   } catch (const std::exception& error) {
-    Log::Warning("[MatchSettlement] The kept match is still not settled: {0}", error.what());
-    co_return;
+    if (!IsRefusal(error)) {
+      Log::Warning("[MatchSettlement] The kept match is still not settled: {0}", error.what());
+      co_return;
+    }
+    Log::Warning("[MatchSettlement] The server will not settle the kept match of lobby {0}: {1}", kept->lobbyId,
+                 error.what());
+    co_return Forget();
   }
   Log::Info("[MatchSettlement] The kept match of lobby {0} is settled.", kept->lobbyId);
   Forget();
   co_await EconomyManager::RefreshCurrencyBalances(false);
 }
 
-Task<> AwaitKeptOnItsWay() {
-  return WaitUntil([] { return PerRun<KeptOnItsWay>().expired(); });
-}
-
-void ForgetKeptUnlessIn(const std::string& lobbyId) {
-  const auto kept = LoadStoredRecord<UnsettledMatch>(kKeptMatchKey);
-  if (!kept || kept->lobbyId == lobbyId || kept->playerId != Services::Get().authentication.PlayerId()) return;
-  Log::Warning("[MatchSettlement] The match of lobby {0} can no longer be settled.", kept->lobbyId);
-  Forget();
+Task<> SettleKeptBeforeAnotherLobby() {
+  co_await WaitUntil([] { return PerRun<KeptOnItsWay>().expired(); });
+  co_await SettleKept();
+  if (KeptForThisPlayer()) throw KeptMatchWaits("The kept match is still to be settled.");
 }
 
 }  // namespace MatchSettlement

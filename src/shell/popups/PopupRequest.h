@@ -15,7 +15,7 @@ namespace marma {
 MARMA_ENUM(ePopupDetail, TryAgainLater, RelayCreationFailed, AuthenticationFailed, OpponentDisconnected,
            PlayerDisconnected, CheckForUpdate, NoInternet, SoonMessage, TicketPurchase, NotEnoughResources, WinReward,
            UnexpectedError, RateUs, ShopPurchaseConfirmation, LeaderboardReward, ShopPurchaseSuccessfull,
-           ConcedeWarning, Reward, DiscardChanges, ShopReward);
+           ConcedeWarning, Reward, DiscardChanges, ShopReward, ServerUnreachable);
 MARMA_ENUM(PopupTitle, Reward, Update, BuyTicket, NoInternet, ProblemOccured, RateUs, Concede, ShopItem, Warning,
            Empty);
 MARMA_ENUM(PopupTitleFrame, Yellow, Red, Empty);

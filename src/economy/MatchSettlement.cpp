@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/services/Http.h"
 #include "platform/services/Services.h"
+#include "shell/popups/PopupManager.h"
 
 namespace marma {
 namespace {
@@ -40,6 +41,30 @@ std::optional<UnsettledMatch> KeptForThisPlayer() {
   return kept;
 }
 
+/// Tells the player the result and the coins of a match that they left before it was settled.
+void ShowSettled(const UnsettledMatch& kept, const EndMatchResult& result) {
+  const int me = kept.playerIndex;
+  const PerPlayer<int>& score = kept.matchState.cumulativeScore;
+  const char* outcome = score[me] > score[1 - me] ? "كسبت" : score[me] < score[1 - me] ? "خسرت" : "اتعادلت";
+  const auto coins = std::ranges::find(result.rewards.currency, "COIN", &CurrencyExchangeItem::id);
+
+  PopupManager& popups = PopupManager::Instance();
+  PopupHandle request = popups.GetNewPopupRequest(ePopupDetail::KeptMatchSettled);
+  if (!request) return;
+  // The cup is for a win.
+  if (score[me] <= score[1 - me])
+    std::tie(request->icon, request->effect) = std::pair(PopupIcon::None, PopupEffect::NoEffect);
+  request->Message(0).message =
+      fmt::format("السيرفر رجع وسجّل ماتشك اللي فات.\n{0}: إنت {1} وخصمك {2}", outcome, score[me], score[1 - me]);
+  if (coins != result.rewards.currency.end() && coins->amount > 0) {
+    // Written "80+", so that the right-to-left label shows "+80".
+    request->Message(2).message = fmt::format("{0}+", coins->amount);
+  } else {
+    request->popupElements.resize(1);
+  }
+  popups.EnqueueRequest(ePopupDetail::KeptMatchSettled, request, {PopupAction{}});
+}
+
 /// The server has heard the match and turned it down for good, as one that is not the player's newest.
 bool IsRefusal(const std::exception& error) {
   const auto* failure = dynamic_cast<const CloudCodeManager::PlainServerFunctionError*>(&error);
@@ -68,6 +93,7 @@ void UnsettledMatch::Fields(JsonFields& field) {
   field("LobbyId", lobbyId);
   field("MatchState", matchState, JsonFields::Required);
   field("ConcedeId", concedeId);
+  field("PlayerIndex", playerIndex);
 }
 
 namespace MatchSettlement {
@@ -94,10 +120,11 @@ Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, Task<> waitShown)
 Task<> SettleKept() {
   const auto kept = KeptForThisPlayer();
   if (!kept) co_return;
+  std::vector<EndMatchResult> results;
   try {
     const auto onItsWay = std::make_shared<const bool>(true);
     PerRun<KeptOnItsWay>() = onItsWay;
-    co_await EconomyManager::EndMatch(kept->matchState, kept->concedeId);
+    results = co_await EconomyManager::EndMatch(kept->matchState, kept->concedeId);
   } catch (const std::exception& error) {
     if (!IsRefusal(error)) {
       Log::Warning("[MatchSettlement] The kept match is still not settled: {0}", error.what());
@@ -109,6 +136,7 @@ Task<> SettleKept() {
   }
   Log::Info("[MatchSettlement] The kept match of lobby {0} is settled.", kept->lobbyId);
   Forget();
+  if (kept->playerIndex == 0 || kept->playerIndex == 1) ShowSettled(*kept, results.at(kept->playerIndex));
   co_await EconomyManager::RefreshCurrencyBalances(false);
 }
 

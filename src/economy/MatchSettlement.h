@@ -16,6 +16,8 @@ struct UnsettledMatch {
   std::string lobbyId;
   MatchState matchState;
   int concedeId = kNone;
+  /// This device's player, or `kNone` in a record kept before it was written down.
+  int playerIndex = kNone;
 
   void Fields(JsonFields& field);
 };
@@ -30,8 +32,8 @@ namespace MatchSettlement {
 /// `SettleKept`; when every try fails, the last failure is passed on.
 Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, Task<> waitShown = {});
 
-/// Settles the match kept on the device for the signed-in player, if there is one, with one try. It stays kept until
-/// the server has answered it: paid it, or turned it down for good.
+/// Settles the match kept on the device for the signed-in player, if there is one, with one try, and tells the player
+/// what it came to. It stays kept until the server has answered it: paid it, or turned it down for good.
 Task<> SettleKept();
 
 /// Thrown in place of entering a lobby while a kept match waits for the server.

@@ -110,7 +110,8 @@ Task<> ServerMatchManager::StartingEndMatch(int concedeId) {
   });
   std::vector<EndMatchResult> results;
   try {
-    const UnsettledMatch match{Services::Get().authentication.PlayerId(), _lobbyId, std::move(report), concedeId};
+    const UnsettledMatch match{Services::Get().authentication.PlayerId(), _lobbyId, std::move(report), concedeId,
+                               _playerId};
     results = co_await MatchSettlement::Settle(match, waitShown.Wait());
   } catch (const std::exception& error) {
     ReportEnd(eEndMatchState::NotCompleted);

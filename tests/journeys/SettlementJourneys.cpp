@@ -59,6 +59,28 @@ TEST_F(TourOfSettlement, AWinIsPaidOnceWhenTheServerIsBackWhileTheResultWaits) {
   EXPECT_EQ(server.CountRequests("EndMatch"), 1) << "nothing is left to settle";
 }
 
+TEST_F(TourOfSettlement, AWinKeptForLaterIsShownWithItsCoinsOnceItIsPaid) {
+  AllowError("Cannot connect to the server.");
+  WinWithTheServerGoneAtTheEnd();
+  player.Aim("PopupButton0");
+  player.Tap("PopupButton0");
+  player.WaitUntil([&] { return player.Reads("مش قادرين نوصل للسيرفر"); }, "the word that the server is out of reach");
+  EXPECT_FALSE(player.Reads("مش متوقعة"));
+  player.Aim("PopupButton0");
+  player.Snap("29y-server-unreachable");
+
+  server.SetReachable(true);
+  player.Tap("PopupButton0");
+  player.WaitUntil([&] { return player.Reads("سجّل ماتشك"); }, "the word that the kept match is paid");
+  const auto paid = Payments();
+  ASSERT_THAT(paid, ElementsAre(Gt(0)));
+  EXPECT_THAT(player.TextOf(&Get<PopupManager>()), AllOf(HasSubstr("كسبت"), HasSubstr(std::to_string(paid[0]))));
+  player.Aim("PopupButton0");
+  player.Snap("29z-kept-match-paid");
+  player.Tap("PopupButton0");
+  EXPECT_EQ(Balance("COIN"), std::to_string(coinsBefore + paid[0]));
+}
+
 TEST_F(Settlement, AWinThatFindsNoServerIsKeptAndPaidOnceAfterARestart) {
   WinWithTheServerGoneAtTheEnd();
   player.Aim("PopupButton0");
@@ -69,6 +91,8 @@ TEST_F(Settlement, AWinThatFindsNoServerIsKeptAndPaidOnceAfterARestart) {
   server.ForgetRequests();
   server.SetReachable(true);
   Relaunch();
+  player.WaitUntil([&] { return player.Reads("سجّل ماتشك"); }, "the word that the kept match is paid");
+  player.Tap("PopupButton0");
   WaitForHome();
   const auto paid = Payments();
   ASSERT_THAT(paid, ElementsAre(Gt(0)));

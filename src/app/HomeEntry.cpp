@@ -5,6 +5,7 @@
 #include "foundation/EndOfWeekAnalytics.h"
 #include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
+#include "platform/services/ServiceError.h"
 #include "platform/services/Services.h"
 #include "shell/ScreenManager.h"
 #include "shell/navigation/UIManager.h"
@@ -47,6 +48,11 @@ Task<> PlayerDataChecker::GetPlayerDataFromCloudSave() {
     co_await ScreenManager::LoadAsync(CheckInitPlayerVersion());
     UIManager::Instance()->NavigateTo(_starterBundleClaimed ? kHomeScreen : "Profile_Init_Screen");
   } catch (const std::exception& error) {
+    const auto* failure = dynamic_cast<const ServiceError*>(&error);
+    if (failure && failure->IsTransportError()) {
+      Log::Warning("[PlayerDataChecker] The server cannot be reached: {0}", error.what());
+      co_return PopupManager::Instance().MainPopupInvoker().ServerUnreachablePopup();
+    }
     PopupManager::Instance().MainPopupInvoker().UnexpectedErrorPopup();
     Log::Error("[PlayerDataChecker] {0}", error.what());
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,8 @@ struct UnsettledMatch {
   std::string lobbyId;
   MatchState matchState;
   int concedeId = kNone;
+  /// This device's player, or `kNone` in a record kept before it was written down.
+  int playerIndex = kNone;
 
   void Fields(JsonFields& field);
 };
@@ -24,22 +26,25 @@ struct UnsettledMatch {
 /// once and answers a repeat with the same results, so asking again is always safe.
 namespace MatchSettlement {
 
-/// Has the server settle the match, asking again a few times over about half a minute; `onRepeat` runs before the
-/// first repeat. From the first failure until a repeat succeeds, the match is kept on the device for `SettleKept`;
-/// when every try fails, the last failure is passed on.
-Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, std::function<void()> onRepeat = {});
+/// Has the server settle the match, asking at once and again every few seconds until the player has waited about half
+/// a minute, from when `waitShown` completes: the wait may be shown only after what the match still has to show. No
+/// try outlasts the wait. From the first failure until a repeat succeeds, the match is kept on the device for
+/// `SettleKept`; when every try fails, the last failure is passed on.
+Task<std::vector<EndMatchResult>> Settle(UnsettledMatch match, Task<> waitShown = {});
 
-/// Settles the match kept on the device for the signed-in player, if there is one, with one try. It stays kept while
-/// the server cannot be reached.
+/// Settles the match kept on the device for the signed-in player, if there is one, with one try, and tells the player
+/// what it came to. It stays kept until the server has answered it: paid it, or turned it down for good.
 Task<> SettleKept();
 
-/// Until the kept match that `SettleKept` sent has its answer, or is given up. The server would take it for the match
-/// of a lobby that the player entered meanwhile.
-Task<> AwaitKeptOnItsWay();
+/// Thrown in place of entering a lobby while a kept match waits for the server.
+struct KeptMatchWaits : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
-/// The server settles a player's newest match, so a match kept from an earlier lobby can no longer be reached once
-/// the player is in another lobby, and must not be taken for that lobby's.
-void ForgetKeptUnlessIn(const std::string& lobbyId);
+/// To be awaited before the player enters another lobby. The server settles a player's newest match, so from then on
+/// it would take the kept match for that lobby's: this waits for a kept match on its way to the server, tries it again,
+/// and throws a `KeptMatchWaits` while it is still kept.
+Task<> SettleKeptBeforeAnotherLobby();
 
 }  // namespace MatchSettlement
 }  // namespace marma

@@ -12,7 +12,7 @@ Task<Json> detail::WithPlainError(Task<Json> call) {
   try {
     co_return co_await std::move(call);
   } catch (const ServerFunctionError& error) {
-    throw std::runtime_error(std::string("Error: ") + error.what());
+    throw PlainServerFunctionError(std::string("Error: ") + error.what(), error.code);
   }
 }
 

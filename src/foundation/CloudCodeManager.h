@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/Json.h"
@@ -8,6 +9,13 @@
 /// The gateway to the game's server functions. Each call is one request, never repeated. The calls that answer with
 /// the economy's records are declared beside those records.
 namespace marma::CloudCodeManager {
+
+/// A failure of the service as a plain error: its message begins with "Error: ". It keeps the service's code.
+struct PlainServerFunctionError : std::runtime_error {
+  PlainServerFunctionError(const std::string& message, int errorCode) : std::runtime_error(message), code(errorCode) {}
+
+  int code;
+};
 
 namespace detail {
 Task<Json> Send(std::string_view module, std::string_view function, const Json& arguments);

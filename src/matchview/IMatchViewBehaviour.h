@@ -62,7 +62,7 @@ class IMatchViewBehaviour {
   /// more of that turn: an open question or choice has to be put away here.
   virtual Task<> ClearFieldHandler() = 0;
   virtual Task<> ShowMatchResultsHandler(EndMatchResult result, std::vector<MatchTurnResult> turns) = 0;
-  /// While the server is asked again to settle the match, the screen says that the result is on its way: after the
+  /// While the server is asked to settle the match, the screen says that the result is on its way: after the
   /// steps already queued, unless the wait is over by then.
   virtual void ShowSettlementWait(bool isWaiting) = 0;
 

@@ -2,7 +2,6 @@
 #include "netmatch/ServerMatchManager.h"
 
 #include "economy/EconomyManager.h"
-#include "economy/MatchSettlement.h"
 #include "foundation/CloudCodeManager.h"
 #include "foundation/CloudResponse.h"
 #include "matchview/endmatch/VersusScreen.h"
@@ -196,7 +195,6 @@ void ServerMatchManager::OnCreateMatch(bool isTwoPlayersConnected) {
   try {
     PrepareMatchData(isTwoPlayersConnected);
     _lobbyId = LobbyManager::Instance().Lobby().value().id;
-    MatchSettlement::ForgetKeptUnlessIn(_lobbyId);
     Spawn(StartMatchModuleCall(_lobbyId));
   } catch (const std::exception& error) {
     Log::Warning("[ServerMatchManager] The players' data is no good: {0}", error.what());

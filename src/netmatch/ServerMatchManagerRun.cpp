@@ -82,7 +82,10 @@ void ServerMatchManager::NetworkManagerOnClientDisconnectCallback(ClientId clien
   if (_eMatchState == eMatchState::Initializing || resultIsLost) return Abandon(ePopupDetail::PlayerDisconnected);
   if (_eMatchState != eMatchState::Started) return;
 
-  if (!network.IsHost()) return reason.empty() ? EndEarly(0) : Abandon(ePopupDetail::PlayerDisconnected);
+  if (!network.IsHost() && !reason.empty()) return Abandon(ePopupDetail::PlayerDisconnected);
+  // A host that goes once every turn has come, as while the server is slow to settle, concedes nothing: the score
+  // stands, and whichever device the server hears first settles the match as played.
+  if (!network.IsHost()) return EndEarly(_turnsBegun == _turnCount ? kNone : 0);
   if (reason.find("Kick") != std::string::npos) return;
   if (client != kHostId) Popups().OpponentDisconnectedPopup();
   EndEarly(PlayerIndexOf(client));
@@ -98,10 +101,18 @@ Task<> ServerMatchManager::StartingEndMatch(int concedeId) {
   MatchState report = *_matchState;
   if (concedeId != kNone) MatchOutcome::Concede(report, concedeId);
 
+  // The wait shows only if the answer has not come by the end of what the match still has to show.
+  _view->ShowSettlementWait(true);
+  const Completion<> waitShown;
+  _view->AddTask([waitShown] {
+    waitShown.Resolve();
+    return Task<>();
+  });
   std::vector<EndMatchResult> results;
   try {
-    const UnsettledMatch match{Services::Get().authentication.PlayerId(), _lobbyId, std::move(report), concedeId};
-    results = co_await MatchSettlement::Settle(match, [this] { _view->ShowSettlementWait(true); });
+    const UnsettledMatch match{Services::Get().authentication.PlayerId(), _lobbyId, std::move(report), concedeId,
+                               _playerId};
+    results = co_await MatchSettlement::Settle(match, waitShown.Wait());
   } catch (const std::exception& error) {
     ReportEnd(eEndMatchState::NotCompleted);
     co_return KeepForLater(error);

@@ -29,7 +29,20 @@ class DailyGift : public Regular {
   }
 };
 
-using Objectives = Regular;
+class Objectives : public Regular {
+ protected:
+  /// On the server only: the game has yet to hear of it.
+  Objective ReachTheFirstOfTheDay() {
+    const ObjectiveSet day = Await(CloudCodeManager::GetActiveObjectives()).dailyObjectives;
+    Objective reached = day.objectives.front();
+    server.Transact([&](server::Transaction& db) {
+      server::progress::Save(db, PlayerId(), {.slot = reached.index, .periodStart = day.date},
+                             {.value = reached.targetValue, .advancedAt = server.Now()});
+    });
+    reached.status = ObjectiveStatus::Claimable;
+    return reached;
+  }
+};
 using Season = Regular;
 
 TEST_F(DailyGift, AMissedDayStartsTheWeekAgainAndAWholeWeekPaysEveryDay) {
@@ -125,16 +138,10 @@ TEST_F(Objectives, AClaimThatBringsANewSetHidesSurplusCardsAndReportsWhatWasClai
 
 TEST_F(Objectives, AGiftTakenOnAnotherPhoneIsRefusedAndShowsNoPrize) {
   StartAtHome();
-  const ObjectiveSet day = Await(CloudCodeManager::GetActiveObjectives()).dailyObjectives;
-  Objective reached = day.objectives.front();
-  server.Transact([&](server::Transaction& db) {
-    server::progress::Save(db, PlayerId(), {.slot = reached.index, .periodStart = day.date},
-                           {.value = reached.targetValue, .advancedAt = server.Now()});
-  });
+  const Objective reached = ReachTheFirstOfTheDay();
   player.Tap("ObjectivesButton");
   player.Aim("DailyPage/ClaimButton");
 
-  reached.status = ObjectiveStatus::Claimable;
   Await(CloudCodeManager::ClaimObjectiveGift(reached));
   ExpectError("already been claimed");
   player.Tap("DailyPage/ClaimButton");
@@ -142,6 +149,19 @@ TEST_F(Objectives, AGiftTakenOnAnotherPhoneIsRefusedAndShowsNoPrize) {
   WaitForHome();
   EXPECT_FALSE(player.Sees("PopupButton0"));
   EXPECT_THAT(Reported("Objective_Claimed", "objectiveId"), IsEmpty());
+}
+
+TEST_F(Objectives, AClaimWhoseReplyIsLostShowsTheGiftThatItWasGranted) {
+  StartAtHome();
+  ReachTheFirstOfTheDay();
+  player.Tap("ObjectivesButton");
+  const std::string before = player.TextOf("CurrencyHud");
+  server.FailNext("ClaimObjectiveGift", TestServer::Fault::LostReply);
+  player.Tap("DailyPage/ClaimButton");
+  EXPECT_THAT(TakePopup(), ContainsRegex("[0-9]\\+"));
+  EXPECT_TRUE(player.Sees("DailyPage/Completed"));
+  EXPECT_NE(player.TextOf("CurrencyHud"), before);
+  EXPECT_THAT(events, Contains(Key("Objective_Claimed")).Times(1));
 }
 
 TEST_F(Season, ShowsTheStandingsAndPaysItsPrizeOnce) {

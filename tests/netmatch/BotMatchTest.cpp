@@ -55,9 +55,29 @@ TEST_F(BotMatch, ConcedingEndsTheMatchAtOnceAndOnce) {
   EXPECT_THAT(ChargedAndPaid(me), Pair(1, 1));
 }
 
-TEST_F(BotMatch, AKeptMatchIsDroppedAsSoonAsThePlayerIsInAnotherLobby) {
-  // The server settles a player's newest match only: from here on it would take the kept record for this lobby's,
-  // even if this device never gets as far as its match.
+TEST_F(BotMatch, AKeptMatchIsSettledBeforeTheNextLobbyWhichWaitsForIt) {
+  // The server settles a player's newest match only: once the player is in another lobby, the kept one is out of reach.
+  server.FailNext("EndMatch", Fault::ServerError, 100);
+  game.Search(1);
+  player.WaitUntil([&] { return player.Reads("نتيجتك محفوظة"); }, "the word that the match is kept");
+  player.Tap("PopupButton0");
+  player.Wait(1s);
+
+  const int searches = server.CountRequests("quick-join");
+  game.Search(1);
+  GoHomeBy(ePopupDetail::ServerUnreachable);
+  EXPECT_EQ(server.CountRequests("quick-join"), searches);
+  EXPECT_TRUE(Preferences::HasKey("UnsettledMatch"));
+
+  server.ClearFaults();
+  game.Search(1);
+  AwaitResult();
+  EXPECT_FALSE(Preferences::HasKey("UnsettledMatch"));
+  EXPECT_THAT(ChargedAndPaid(me), Pair(2, 2));
+}
+
+TEST_F(BotMatch, AKeptMatchThatTheServerTurnsDownIsDroppedBeforeTheNextLobby) {
+  // Not this player's newest match, as far as the server knows.
   Preferences::SetString("UnsettledMatch", ToJson(UnsettledMatch{me, "an-earlier-lobby", MatchState{}, kNone}));
   game.Search(10);
   player.WaitUntil([] { return WasLogged("Create Lobby Ended."); }, "the lobby");

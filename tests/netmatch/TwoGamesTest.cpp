@@ -1,5 +1,6 @@
 // This process and a second game play each other through the real server, over UDP.
 #include <QProcess>
+#include <atomic>
 
 #include "server/http/HttpServer.h"
 #include "tests/netmatch/LossyRoad.h"
@@ -67,6 +68,8 @@ class TwoGames : public MatchTest {
   }
 
   QProcess _other;
+  /// The other game's next settlements fail as a broken server's would.
+  std::atomic<int> othersFailedSettlements = 0;
 
  private:
   void Launch(const Script& script) {
@@ -82,7 +85,12 @@ class TwoGames : public MatchTest {
     player.patience = 1h;
   }
 
-  server::HttpServer _http{{"127.0.0.1", 0}, [this](const auto& request) { return server.Backend().Handle(request); }};
+  server::HttpServer _http{{"127.0.0.1", 0}, [this](const server::Request& request) {
+                             if (request.target.ends_with("/EndMatch") && othersFailedSettlements.fetch_sub(1) > 0) {
+                               return server::Response::From(server::Refusal(500, "The server failed."));
+                             }
+                             return server.Backend().Handle(request);
+                           }};
   TemporaryFolder _profile;
   std::map<std::string, std::string> _reports;
   Lifetime _lifetime;
@@ -119,10 +127,10 @@ TEST_F(TwoGames, TheHostConcedes) {
 }
 
 TEST_F(TwoGames, AFailedSettlementGivesTheGuestNoWalkover) {
-  server.FailNext("EndMatch", TestServer::Fault::ServerError, 4);
+  server.FailNext("EndMatch", TestServer::Fault::ServerError, 100);
   Meet(kHost, /*isPrivate=*/false);
   player.WaitUntil([&] { return player.Reads("نتيجتك محفوظة"); }, "the word that the match is kept");
-  EXPECT_EQ(server.CountRequests("EndMatch"), 4);
+  EXPECT_EQ(server.CountRequests("EndMatch"), 5);
   EXPECT_EQ(Heard("disconnected"), "yes");
   EXPECT_THAT(ChargedAndPaid(Heard("player")), Pair(1, 0));
 }
@@ -161,6 +169,7 @@ struct Death {
   bool isPrivate;
   Script script;
   Ending ending;
+  int othersFailedSettlements = 0;
 };
 
 class KilledOpponent : public TwoGames, public WithParamInterface<Death> {
@@ -171,6 +180,7 @@ class KilledOpponent : public TwoGames, public WithParamInterface<Death> {
 TEST_P(KilledOpponent, LeavesAResultOrAWayHome) {
   AllowError("[MatchMaking]");
   const Death& death = GetParam();
+  othersFailedSettlements = death.othersFailedSettlements;
   Meet(death.survivor, death.isPrivate, death.script);
   if (death.ending == Ending::Disconnected) return GoHomeBy(ePopupDetail::PlayerDisconnected);
   if (death.ending == Ending::Unexpected) return GoHomeBy(ePopupDetail::UnexpectedError);
@@ -198,6 +208,8 @@ const Death kDeaths[] = {
     {"HostWhileLoading", kGuest, false, {.dieAt = "Spawning Players"}, Ending::Disconnected},
     {"HostInTheMatch", kGuest, false, {.dieAt = "[View] Turn 3"}, Ending::Walkover},
     {"HostAfterSettling", kGuest, false, {.dieAt = "Enqueuing Show Match Results"}, Ending::PlayedOut},
+    // Every turn has come, so the host's leaving concedes nothing: the score stands.
+    {"HostWhileItsSettlementFails", kGuest, false, {.dieAt = "The match was not settled"}, Ending::PlayedOut, 1},
     {"HostBeforeTheResult", kGuest, false, {.concedes = true, .dieAt = "[View] Cleared"}, Ending::Disconnected},
 };
 INSTANTIATE_TEST_SUITE_P(, KilledOpponent, ValuesIn(kDeaths), [](const auto& info) { return info.param.name; });

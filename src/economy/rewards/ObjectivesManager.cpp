@@ -3,6 +3,7 @@
 #include "economy/records/CloudCodeManager.h"
 #include "foundation/MasterManagerSO.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/FunctionsClient.h"
 #include "shell/ScreenManager.h"
 #include "shell/popups/PopupManager.h"
 
@@ -26,6 +27,14 @@ void InitClaimingPopup(const Objective& objective) {
   popups.EnqueueRequest(ePopupDetail::Reward, request, {PopupAction{}});
 }
 
+bool IsClaimed(const ObjectiveContainer& objectives, const Objective& objective) {
+  const ObjectiveSet& set = objective.categoryType == ObjectiveCategoryType::Weekly ? objectives.weeklyObjectives
+                                                                                    : objectives.dailyObjectives;
+  return std::ranges::any_of(set.objectives, [&](const Objective& candidate) {
+    return candidate.index == objective.index && candidate.status == ObjectiveStatus::Claimed;
+  });
+}
+
 }  // namespace
 
 const std::optional<ObjectiveContainer>& ActiveObjectives() {
@@ -39,10 +48,21 @@ Task<ObjectiveContainer> GetActiveObjectives() {
 }
 
 Task<ObjectiveContainer> ClaimObjectiveGift(Objective objective) {
-  const ObjectiveContainer objectives =
-      co_await ScreenManager::LoadAsync(CloudCodeManager::ClaimObjectiveGift(objective));
+  std::optional<ObjectiveContainer> objectives;
+  std::exception_ptr lostReply;
+  try {
+    objectives = co_await ScreenManager::LoadAsync(CloudCodeManager::ClaimObjectiveGift(objective));
+  } catch (const ServerFunctionError& error) {
+    if (!error.IsTransportError()) throw;
+    lostReply = std::current_exception();
+  }
+  // The gift may have been granted all the same, and a second claim would be turned down: the objectives say.
+  if (!objectives) {
+    objectives = co_await ScreenManager::LoadAsync(GetActiveObjectives());
+    if (!IsClaimed(*objectives, objective)) std::rethrow_exception(lostReply);
+  }
   InitClaimingPopup(objective);
-  co_return objectives;
+  co_return *objectives;
 }
 
 }  // namespace ObjectivesManager

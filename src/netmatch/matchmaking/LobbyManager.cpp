@@ -68,9 +68,8 @@ Task<bool> LobbyManager::CreateLobby(int maxPlayers, bool isPrivate, LobbyData d
   if (_lobby) co_await LeaveLobby();
   const CreateLobbyRequest request{"Lobby", maxPlayers, isPrivate, std::move(data), std::move(playerData)};
   try {
-    co_await MatchSettlement::AwaitKeptOnItsWay();
+    co_await MatchSettlement::SettleKeptBeforeAnotherLobby();
     _lobby = co_await Service().Create(request);
-    Entered();
     Log::Debug("[LobbyManager] Create Lobby Instance Ended {0}.", _lobby->id);
     co_await FollowLobby();
   } catch (const LobbyError& error) {
@@ -88,9 +87,8 @@ Task<bool> LobbyManager::QuickJoinLobby(std::string matchConfigKey, LobbyData pl
   const QuickJoinRequest request{.availableSlots = 1, .s1 = matchConfigKey, .playerData = std::move(playerData)};
   std::exception_ptr unexpected;
   try {
-    co_await MatchSettlement::AwaitKeptOnItsWay();
+    co_await MatchSettlement::SettleKeptBeforeAnotherLobby();
     _lobby = co_await Service().QuickJoin(request);
-    Entered();
     co_await FollowLobby();
     Log::Info("[LobbyManager] Joined lobby with lobby id {0}", Held().id);
     co_return true;
@@ -107,9 +105,8 @@ Task<> LobbyManager::JoinLobbyByCode(std::string lobbyCode, LobbyData playerData
   if (_lobby) co_await LeaveLobby();
   const JoinByCodeRequest request{std::move(lobbyCode), std::move(playerData)};
   try {
-    co_await MatchSettlement::AwaitKeptOnItsWay();
+    co_await MatchSettlement::SettleKeptBeforeAnotherLobby();
     _lobby = co_await Service().JoinByCode(request);
-    Entered();
     co_await FollowLobby();
   } catch (const LobbyError& error) {
     // Told apart, so that a player who has tried too many codes is told to wait rather than to check this one.
@@ -117,11 +114,6 @@ Task<> LobbyManager::JoinLobbyByCode(std::string lobbyCode, LobbyData playerData
     if (IsExpected(error)) throw LobbyError(LobbyReason::InvalidJoinCode, error.what());
     throw;
   }
-}
-
-void LobbyManager::Entered() const {
-  // The server settles a player's newest match only, and that is this lobby's from now on.
-  MatchSettlement::ForgetKeptUnlessIn(Held().id);
 }
 
 Task<> LobbyManager::FollowLobby() {

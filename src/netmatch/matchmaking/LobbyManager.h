@@ -44,7 +44,6 @@ class LobbyManager : public Lifetime {
 
  private:
   /// This device has just entered the held lobby.
-  void Entered() const;
   Task<> FollowLobby();
   Task<> SubscribeToLobbyEvent(std::string lobbyId);
   void OnLobbyChanged(const LobbyChanges& changes);

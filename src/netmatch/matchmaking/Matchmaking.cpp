@@ -131,6 +131,8 @@ Task<> Matchmaking::HandleMatchmakingExceptions(ePopupDetail popup) {
     popups.TryAgainLaterPopup();
   } else if (popup == ePopupDetail::PlayerDisconnected) {
     popups.PlayerDisconnectedPopup();
+  } else if (popup == ePopupDetail::ServerUnreachable) {
+    popups.ServerUnreachablePopup();
   } else {
     popups.UnexpectedErrorPopup();
   }

@@ -67,7 +67,7 @@ class Matchmaking : public MatchStarter {
   Task<> StartBot(bool updatePlayerData);
 
   // MatchmakingPrivate.cpp
-  void FailCustomMatch();
+  void FailCustomMatch(const std::exception& error);
   void OnStartRequested(ClientId sender, bool isCustom);
 
   bool _isMatchMaking = false;

@@ -1,4 +1,5 @@
 // The road to a match with a friend, by code.
+#include "economy/MatchSettlement.h"
 #include "netmatch/matchmaking/LobbyManager.h"
 #include "netmatch/matchmaking/Matchmaking.h"
 #include "netmatch/matchmaking/RelayManager.h"
@@ -32,8 +33,8 @@ Task<std::string> Matchmaking::CreateCustomMatch(std::string matchConfigKey, int
     const std::string code = lobbies.Lobby().value().lobbyCode;
     Log::Info("[MatchMaking] Lobby code {0}", code);
     co_return code;
-  } catch (const std::exception&) {
-    FailCustomMatch();
+  } catch (const std::exception& error) {
+    FailCustomMatch(error);
     throw;
   }
 }
@@ -63,7 +64,7 @@ Task<bool> Matchmaking::JoinCustomMatch(std::string lobbyCode, int deckIndex) {
       _isCustomMatch = false;
       throw;
     }
-    FailCustomMatch();
+    FailCustomMatch(error);
     throw;
   }
   _awaitingHost = true;
@@ -71,10 +72,11 @@ Task<bool> Matchmaking::JoinCustomMatch(std::string lobbyCode, int deckIndex) {
   co_return true;
 }
 
-void Matchmaking::FailCustomMatch() {
+void Matchmaking::FailCustomMatch(const std::exception& error) {
   // This popup's button only closes it, so nothing else would end the game.
   NetworkManager::Get().Shutdown();
-  Spawn(HandleMatchmakingExceptions(ePopupDetail::TryAgainLater));
+  const bool keptMatchWaits = dynamic_cast<const MatchSettlement::KeptMatchWaits*>(&error) != nullptr;
+  Spawn(HandleMatchmakingExceptions(keptMatchWaits ? ePopupDetail::ServerUnreachable : ePopupDetail::TryAgainLater));
   _isCustomMatch = false;
 }
 

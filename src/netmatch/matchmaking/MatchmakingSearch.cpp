@@ -1,4 +1,5 @@
 // The roads that start from the play button: the tutorial, a stranger, the bot.
+#include "economy/MatchSettlement.h"
 #include "foundation/GameServicesManager.h"
 #include "matchview/endmatch/VersusScreen.h"
 #include "netmatch/Tutorials.h"
@@ -27,6 +28,9 @@ Task<> Matchmaking::OnMatchMakingStarted(std::string matchConfigKey, int deckInd
     } else {
       co_await SearchOnline(matchConfigKey, deckIndex);
     }
+  } catch (const MatchSettlement::KeptMatchWaits& error) {
+    Log::Warning("[MatchMaking] {0}", error.what());
+    Spawn(HandleMatchmakingExceptions(ePopupDetail::ServerUnreachable));
   } catch (const std::exception& error) {
     Log::Error("[MatchMaking] The search failed: {0}", error.what());
     const bool timedOut = dynamic_cast<const TimeoutError*>(&error) != nullptr;

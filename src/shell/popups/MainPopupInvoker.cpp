@@ -23,4 +23,9 @@ void MainPopupInvoker::TryAgainLaterPopup() {
   _manager.EnqueueRequest(ePopupDetail::TryAgainLater, _tryAgainLaterPopupRequest, {PopupAction{}});
 }
 
+void MainPopupInvoker::ServerUnreachablePopup() {
+  _manager.EnqueueRequest(ePopupDetail::ServerUnreachable, _serverUnreachablePopupRequest,
+                          {SceneTransitionManager::ShutDownAndRestart});
+}
+
 }  // namespace marma

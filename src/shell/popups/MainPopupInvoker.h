@@ -6,7 +6,7 @@ namespace marma {
 
 class PopupManager;
 
-/// The four popups that start-up, the network and the match all need. Each is on screen at most once.
+/// The popups that start-up, the network and the match all need. Each is on screen at most once.
 class MainPopupInvoker {
  public:
   explicit MainPopupInvoker(PopupManager& manager) : _manager(manager) {}
@@ -17,6 +17,8 @@ class MainPopupInvoker {
   void PlayerDisconnectedPopup();
   void OpponentDisconnectedPopup(PopupAction action = {});
   void TryAgainLaterPopup();
+  /// Its button reloads the home scene, which asks the server again.
+  void ServerUnreachablePopup();
 
  private:
   PopupManager& _manager;
@@ -24,6 +26,7 @@ class MainPopupInvoker {
   PopupHandle _playerDisconnectedPopupRequest;
   PopupHandle _tryAgainLaterPopupRequest;
   PopupHandle _opponentDisconnectedPopupRequest;
+  PopupHandle _serverUnreachablePopupRequest;
 };
 
 }  // namespace marma

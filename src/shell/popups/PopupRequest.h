@@ -15,9 +15,9 @@ namespace marma {
 MARMA_ENUM(ePopupDetail, TryAgainLater, RelayCreationFailed, AuthenticationFailed, OpponentDisconnected,
            PlayerDisconnected, CheckForUpdate, NoInternet, SoonMessage, TicketPurchase, NotEnoughResources, WinReward,
            UnexpectedError, RateUs, ShopPurchaseConfirmation, LeaderboardReward, ShopPurchaseSuccessfull,
-           ConcedeWarning, Reward, DiscardChanges, ShopReward);
-MARMA_ENUM(PopupTitle, Reward, Update, BuyTicket, NoInternet, ProblemOccured, RateUs, Concede, ShopItem, Warning,
-           Empty);
+           ConcedeWarning, Reward, DiscardChanges, ShopReward, ServerUnreachable, KeptMatchSettled);
+MARMA_ENUM(PopupTitle, Reward, Update, BuyTicket, NoInternet, ProblemOccured, RateUs, Concede, ShopItem, Warning, Empty,
+           MatchRecorded);
 MARMA_ENUM(PopupTitleFrame, Yellow, Red, Empty);
 MARMA_ENUM(PopupBody, Yellow, Red, Empty);
 MARMA_ENUM(PopupIcon, None, UpdateIcon, ErrorIcon, RewardIcon, InternetIcon, RateUs, ShopIcon);

@@ -98,6 +98,8 @@ class TestServer {
   void FailNext(std::string pathPart, Fault fault = Fault::ServerError, int times = 1);
   /// Answers them with this instead of asking the server.
   void ReplyNext(std::string pathPart, HttpResponse response, int times = 1);
+  /// Lets every request through again.
+  void ClearFaults() { _interceptions.clear(); }
 
   /// All that devices have sent since the record was last emptied, and how many of those had that text in their path.
   const std::vector<HttpRequest>& Requests() const { return _requests; }

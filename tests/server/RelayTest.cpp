@@ -108,20 +108,29 @@ class RawDevice {
     const auto packet = RelayPacket::Decode(bytes);
     return {packet.kind, packet.pairing};
   }
-  void Send(const RelayPacket& packet, enet_uint32 flags = ENET_PACKET_FLAG_RELIABLE) {
-    const Bytes bytes = packet.Encode();
-    enet_peer_send(_peer, 0, enet_packet_create(bytes.data(), bytes.size(), flags));
+  void Send(const RelayPacket& packet) {
+    Queue(packet, ENET_PACKET_FLAG_RELIABLE);
     enet_host_flush(_host);
   }
-  /// Messages of 30 KB, unreliable so that none waits for the relay to take the one before.
-  void Flood(int pairing, int messages) {
-    const Bytes message(30 * 1024, 7);
+  /// Unreliable, so that none waits for the relay to take the one before; at a pace that the sockets between take
+  /// without losing any.
+  void Flood(int pairing, int messages, std::size_t size) {
+    const Bytes message(size, 7);
     for (int i = 0; i < messages; ++i) {
-      Send({RelayPacketKind::Data, pairing, message}, ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+      Queue({RelayPacketKind::Data, pairing, message}, ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+      if ((i + 1) % std::max<int>(1, 16 * 1024 / size) == 0) {
+        enet_host_flush(_host);
+        std::this_thread::sleep_for(1ms);
+      }
     }
+    enet_host_flush(_host);
   }
 
  private:
+  void Queue(const RelayPacket& packet, enet_uint32 flags) {
+    const Bytes bytes = packet.Encode();
+    enet_peer_send(_peer, 0, enet_packet_create(bytes.data(), bytes.size(), flags));
+  }
   ENetEvent Await(ENetEventType type) {
     ENetEvent event;
     for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
@@ -425,11 +434,19 @@ TEST_F(RelayMatchTest, WhatOneDeviceSendsNeverCostsTheOtherItsSeat) {
   enum class Traffic { GuestFloods, HostFloods, GuestSaysItsHostLeft };
   using enum Traffic;
   const struct {
+    const char* name;
     Traffic traffic;
     int messages;
-  } cases[] = {{GuestFloods, 25}, {GuestFloods, 33}, {HostFloods, 33}, {GuestSaysItsHostLeft, 0}};
-  for (const auto& [traffic, messages] : cases) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(traffic)) + " " + std::to_string(messages));
+    std::size_t size;
+  } cases[] = {
+      {"a guest's 25 messages of 30 KB", GuestFloods, 25, 30 * 1024},
+      {"a guest's 33 messages of 30 KB", GuestFloods, 33, 30 * 1024},
+      {"a guest's 5,000 messages of a byte", GuestFloods, 5000, 1},
+      {"a host's 33 messages of 30 KB", HostFloods, 33, 30 * 1024},
+      {"a guest that says its host left", GuestSaysItsHostLeft, 0, 0},
+  };
+  for (const auto& [name, traffic, messages, size] : cases) {
+    SCOPED_TRACE(name);
     const Lobby lobby = OpenLobby(ali, "Online", &mona);
     StartMatch(ali, lobby);
     StartMatch(mona, lobby);
@@ -451,7 +468,7 @@ TEST_F(RelayMatchTest, WhatOneDeviceSendsNeverCostsTheOtherItsSeat) {
       EXPECT_EQ(attacker.Hear(), std::pair(RelayPacketKind::Data, peer));
     } else {
       // The flooder is the one that leaves.
-      attacker.Flood(peer, messages);
+      attacker.Flood(peer, messages, size);
       EXPECT_EQ(NextNews(device).kind, Disconnect);
     }
 

@@ -1,6 +1,7 @@
 // This process and a second game play each other through the real server, over UDP.
 #include <QProcess>
 
+#include "netmatch/matchmaking/LobbyManager.h"
 #include "server/http/HttpServer.h"
 #include "tests/netmatch/LossyRoad.h"
 #include "tests/netmatch/MatchTest.h"
@@ -68,7 +69,6 @@ class TwoGames : public MatchTest {
 
   QProcess _other;
 
- private:
   void Launch(const Script& script) {
     _other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     _other.start(ToQt((InstallFolder() / "bin/netmatch_device").string()),
@@ -76,6 +76,7 @@ class TwoGames : public MatchTest {
                   ToQt(ToJson(script))});
   }
 
+ private:
   Task<> SpeedUpWithTheMatch() {
     co_await WaitUntil([] { return TestGame::View() && View().round > 0; });
     player.pace = kMatchPace;
@@ -125,6 +126,21 @@ TEST_F(TwoGames, AFailedSettlementGivesTheGuestNoWalkover) {
   EXPECT_EQ(server.CountRequests("EndMatch"), 4);
   EXPECT_EQ(Heard("disconnected"), "yes");
   EXPECT_THAT(ChargedAndPaid(Heard("player")), Pair(1, 0));
+}
+
+/// Its relay lets a host go whom no guest joins within a second.
+class HastyRelay : public TwoGames {
+ protected:
+  HastyRelay() : TwoGames({.idleLimit = 1s}) {}
+};
+
+TEST_F(HastyRelay, AFriendWhoComesAfterTheWaitingHostsSeatHasLapsedStillPlays) {
+  const std::string code = game.Finish(game.Home().CreateCustomMatch(kDefaultMatchKey, 0));
+  const auto joinCode = LobbyManager::Instance().Value("j");
+  player.WaitUntil([&] { return LobbyManager::Instance().Value("j") != joinCode; }, "another seat");
+  Launch({.road = Road::Join, .code = code});
+  AwaitSameResult();
+  EXPECT_THAT(View().lines, SizeIs(7));
 }
 
 /// Apart, because the relay must know this port before it starts.

@@ -94,10 +94,10 @@ TEST_F(PrivateScreens, ABusyServiceAsksToTryAgainLater) {
   player.WaitFor("Copy_Button");
 }
 
-/// Its relay lets a host go whom no guest joins within a second.
+/// Its relay lets a host go whom no guest joins within two seconds.
 class PrivateScreensOfAHastyRelay : public PrivateScreens {
  protected:
-  PrivateScreensOfAHastyRelay() : PrivateScreens([](server::Options& options) { options.relay.idleLimit = 1s; }) {}
+  PrivateScreensOfAHastyRelay() : PrivateScreens([](server::Options& options) { options.relay.idleLimit = 2s; }) {}
 
   /// Lets the relay send the waiting host away, in real time.
   void AwaitTheLapse() {

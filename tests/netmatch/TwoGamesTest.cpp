@@ -128,10 +128,10 @@ TEST_F(TwoGames, AFailedSettlementGivesTheGuestNoWalkover) {
   EXPECT_THAT(ChargedAndPaid(Heard("player")), Pair(1, 0));
 }
 
-/// Its relay lets a host go whom no guest joins within a second.
+/// Its relay lets a host go whom no guest joins within two seconds.
 class HastyRelay : public TwoGames {
  protected:
-  HastyRelay() : TwoGames({.idleLimit = 1s}) {}
+  HastyRelay() : TwoGames({.idleLimit = 2s}) {}
 };
 
 TEST_F(HastyRelay, AFriendWhoComesAfterTheWaitingHostsSeatHasLapsedStillPlays) {

@@ -35,16 +35,18 @@ Relay::Relay(Database& database, const RelayOptions& options) : _idleLimit(optio
     RelayOptions board = options;
     board.listen = Board(options.listen, i, options.switchboards);
     if (options.announced) board.announced = Board(*options.announced, i, options.switchboards);
-    auto switchboard = std::make_unique<Switchboard>(database, board);
-    _ports.push_back(switchboard->Port());
-    _announced.push_back(switchboard->Announced());
-    std::jthread& thread = _threads.emplace_back([switchboard = std::move(switchboard)](std::stop_token stop) {
-      while (!stop.stop_requested()) switchboard->Work();
+    Switchboard& switchboard = *_switchboards.emplace_back(std::make_unique<Switchboard>(database, board));
+    _ports.push_back(switchboard.Port());
+    _announced.push_back(switchboard.Announced());
+    std::jthread& thread = _threads.emplace_back([&switchboard](std::stop_token stop) {
+      while (!stop.stop_requested()) switchboard.Work();
     });
     // For `top -H` and the like.
     pthread_setname_np(thread.native_handle(), ("relay " + std::to_string(i + 1)).c_str());
   }
 }
+
+Relay::~Relay() = default;
 
 void Relay::AddRoutes(Api& api) const {
   api.Post("/v1/relay/allocations", std::bind_front(&Relay::Allocate, this));
@@ -58,6 +60,14 @@ Json Relay::Allocate(Call& call) const {
   }
   // A server has one relay, which serves every region.
   if (call.Argument<std::string>("region").empty()) throw Refusal(400, RelayReason::RegionNotFound, "Name a region.");
+
+  // A player hosts one game at a time, so that bookings cost a seat each: a new one ends the last.
+  const auto ended = allocations::OpenOf(call.db, call.playerId);
+  for (const std::string& id : ended) {
+    call.db.Lock("allocation", id);
+    allocations::Close(call.db, id);
+  }
+  for (const auto& switchboard : _switchboards) switchboard->End(ended);
 
   const std::string key = RandomSecret();
   const Endpoint& relay = _announced[_booked++ % _announced.size()];

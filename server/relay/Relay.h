@@ -9,6 +9,8 @@
 
 namespace marma::server {
 
+class Switchboard;
+
 /// Lets two devices that cannot reach each other play through this server. They book their seats over HTTP, and take
 /// them over UDP at a `Switchboard`. It has several, each on a thread and a port of its own, and gives the games to
 /// them in turn; an allocation names the switchboard of its game, where both of its devices go.
@@ -16,6 +18,7 @@ class Relay {
  public:
   /// Throws when an address cannot be had.
   Relay(Database& database, const RelayOptions& options);
+  ~Relay();
 
   void AddRoutes(Api& api) const;
   /// The switchboards' UDP ports, in the order in which they are given games.
@@ -30,6 +33,7 @@ class Relay {
   std::vector<std::uint16_t> _ports;
   std::vector<Endpoint> _announced;
   mutable std::atomic<std::size_t> _booked = 0;
+  std::vector<std::unique_ptr<Switchboard>> _switchboards;
   /// Last, so that the switchboards stop before the rest goes.
   std::vector<std::jthread> _threads;
 };

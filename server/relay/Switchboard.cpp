@@ -43,11 +43,33 @@ void Switchboard::Work() {
   // One that goes wrong is no reason to drop the others.
   for (const TransportEvent& event : events) LogErrors("The relay", [&] { Handle(event); });
   LogErrors("The relay", [this] {
+    SendAwayEnded();
     _udp->DropHalfOpen(kTimeToShowKey, _seats / kFreeSeatsShare);
     SendAwayThoseWithoutKeys(std::chrono::steady_clock::now() - kTimeToShowKey);
     if (RealTime() - _sweptAt > _idleLimit / kSweepsPerIdleLimit) Sweep();
     _udp->Flush();
   });
+}
+
+void Switchboard::End(std::vector<std::string> allocationIds) {
+  if (allocationIds.empty()) return;
+  const std::scoped_lock lock(_endedMutex);
+  std::ranges::move(allocationIds, std::back_inserter(_ended));
+}
+
+void Switchboard::SendAwayEnded() {
+  std::vector<std::string> ended;
+  {
+    const std::scoped_lock lock(_endedMutex);
+    ended.swap(_ended);
+  }
+  for (const std::string& id : ended) {
+    const auto found = _games.find(id);
+    if (found == _games.end()) continue;
+    const Game& game = found->second;
+    // The host's going takes the guest with it.
+    Remove(game.host ? game.host : game.guest);
+  }
 }
 
 void Switchboard::Handle(const TransportEvent& event) {
@@ -99,6 +121,7 @@ void Switchboard::Seat(PeerId device, ByteView credentials) {
 
   *seat = device;
   _keyless.erase(device);
+  if (!game.IsPaired()) game.aloneSince = RealTime();
   _games[id] = game;
   _devices.at(device).allocationId = id;
   if (!game.IsPaired()) return;
@@ -109,7 +132,12 @@ void Switchboard::Seat(PeerId device, ByteView credentials) {
 void Switchboard::Pass(PeerId sender, const Game& game, const RelayPacket& packet) {
   if (!game.IsPaired() || packet.pairing != game.Pairing()) return;
   if (packet.kind == RelayPacketKind::Data) {
-    _udp->Send(sender == game.host ? game.guest : game.host, packet.Encode());
+    const PeerId receiver = sender == game.host ? game.guest : game.host;
+    // What one device sends never costs the other its seat: one that has more waiting for its peer than half of what
+    // may wait is the one that leaves. A whole match sends less than an eighth of that, so neither can a peer that is
+    // slow to take have an honest sender sent away.
+    if (_udp->Waiting(receiver) > UdpTransport::kMaxQueuedBytes / 2) return Remove(sender);
+    _udp->Send(receiver, packet.Encode());
   } else if (packet.kind == RelayPacketKind::PeerLeft && sender == game.host) {
     Tell(game.guest, RelayPacketKind::PeerLeft, game);
     Remove(game.guest);
@@ -138,6 +166,7 @@ void Switchboard::Remove(PeerId device) {
 
   const Game game = found->second;
   found->second.guest = 0;
+  found->second.aloneSince = RealTime();
   if (device == game.host || !game.host) _games.erase(found);
 
   // Written before the other is told, so that a guest who comes to settle the match is believed.
@@ -157,11 +186,15 @@ void Switchboard::Tell(PeerId device, RelayPacketKind kind, const Game& game) {
 
 void Switchboard::Sweep() {
   _sweptAt = RealTime();
+  // A guest whose host does not come lapses, and so does a host whom no guest joins.
   std::vector<PeerId> idle;
   for (const auto& [peer, device] : _devices) {
     // Those without a key have gone already.
     if (device.allocationId.empty() || _games.at(device.allocationId).host) continue;
     if (_sweptAt - device.arrivedAt > _idleLimit) idle.push_back(peer);
+  }
+  for (const auto& [id, game] : _games) {
+    if (game.host && !game.guest && _sweptAt - game.aloneSince > _idleLimit) idle.push_back(game.host);
   }
   for (const PeerId peer : idle) Remove(peer);
 

@@ -28,6 +28,8 @@ class Switchboard {
   const Endpoint& Announced() const { return _announced; }
   /// Handles the packets that have come, waiting a moment for one.
   void Work();
+  /// Sends away, at the next `Work`, those seated in these allocations, which have been closed. From any thread.
+  void End(std::vector<std::string> allocationIds);
 
  private:
   struct Device {
@@ -38,6 +40,8 @@ class Switchboard {
   struct Game {
     PeerId host = 0;
     PeerId guest = 0;
+    /// Since when its host has had nobody to talk to.
+    Time aloneSince = {};
 
     bool IsPaired() const { return host && guest; }
     /// No two connections have the same id, so the guest's serves.
@@ -52,6 +56,7 @@ class Switchboard {
   void Remove(PeerId device);
   void Tell(PeerId device, RelayPacketKind kind, const Game& game);
   void Sweep();
+  void SendAwayEnded();
   void Record(const std::string& allocationId, const Database::Work& change);
   void NoteHeard(std::stop_token stop);
 
@@ -77,6 +82,9 @@ class Switchboard {
   std::condition_variable_any _heardChanged;
   std::optional<Heard> _heard;
   std::jthread _heardWriter;
+
+  std::mutex _endedMutex;
+  std::vector<std::string> _ended;
 };
 
 }  // namespace marma::server

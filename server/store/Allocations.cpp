@@ -46,6 +46,10 @@ void Close(Transaction& db, std::string_view id) {
   db.Execute("UPDATE allocations SET closed = 1 WHERE id = ?", id);
 }
 
+std::vector<std::string> OpenOf(Transaction& db, std::string_view hostId) {
+  return db.All<std::string>("SELECT id FROM allocations WHERE host_id = ? AND closed = 0", hostId);
+}
+
 void DeleteClosedOf(Transaction& db, std::string_view hostId) {
   db.Execute("DELETE FROM allocations WHERE host_id = ? AND closed = 1", hostId);
 }

@@ -134,6 +134,64 @@ TEST_F(BotMatch, AnErrorInTheRulesIsShownAndSettlesNothing) {
   EXPECT_EQ(server.CountRequests("EndMatch"), 0);
 }
 
+/// A stranger who joins the lobby but never comes to the relay leaves this device hosting there alone, and so playing
+/// the bot there, until the relay lets its seat go.
+class LapsedSeat : public MatchTest {
+ protected:
+  static constexpr auto kIdleLimit = 3s;
+
+  LapsedSeat() : MatchTest([](server::Options& options) { options.relay.idleLimit = kIdleLimit; }) {}
+
+  void MeetTheSilentStranger() {
+    game.Search(600);
+    player.WaitUntil([] { return WasLogged("Create Lobby Ended."); }, "the lobby");
+    server.NewPlayer().Ok("POST", "/v1/lobbies/quick-join", QuickJoinRequest{.playerData = {{"DeckIndex", {"0"}}}});
+    player.WaitUntil([] { return LobbyManager::Instance().Value("j").has_value(); }, "the join code");
+  }
+
+  bool HasLapsed() {
+    return server.Transact([&](server::Transaction& db) {
+      return db.One<bool>("SELECT closed FROM allocations WHERE host_id = ? ORDER BY created_at DESC LIMIT 1", me) ==
+             true;
+    });
+  }
+};
+
+TEST_F(LapsedSeat, LeavesTheBotMatchToBePlayedOutAndPaidOnce) {
+  const struct {
+    const char* when;
+    bool beforeTheBot;
+  } cases[] = {{"while the stranger is awaited", true}, {"in the match", false}};
+  int matches = 0;
+  for (const auto& [when, beforeTheBot] : cases) {
+    SCOPED_TRACE(when);
+    MeetTheSilentStranger();
+    if (beforeTheBot) {
+      // The stranger has fifteen seconds to come; here the seat goes before them.
+      player.pace = 3;
+      player.WaitUntil([&] { return HasLapsed(); }, "the lapse");
+      EXPECT_FALSE(WasLogged("not responding"));
+      player.pace.reset();
+      AwaitRound(1);
+    } else {
+      AwaitRound(1);
+      ASSERT_FALSE(HasLapsed());
+      player.pace = 1;
+      player.WaitUntil([&] { return HasLapsed(); }, "the lapse");
+      player.pace.reset();
+    }
+    EXPECT_EQ(LobbyManager::Instance().Value("t"), "Bot");
+    EXPECT_THAT(AwaitResult(), SizeIs(2));
+    EXPECT_THAT(View().lines, SizeIs(7));
+    ++matches;
+    EXPECT_THAT(ChargedAndPaid(me), Pair(matches, matches));
+    EXPECT_EQ(server.CountRequests("EndMatch"), matches);
+    SceneTransitionManager::ShutDownAndRestart();
+    player.Wait(1s);
+    ForgetLog();
+  }
+}
+
 class Bot : public RuntimeTest {
  protected:
   Bot() {

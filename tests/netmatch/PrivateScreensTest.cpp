@@ -8,7 +8,7 @@ namespace {
 
 class PrivateScreens : public MatchTest {
  protected:
-  PrivateScreens() {
+  explicit PrivateScreens(const std::function<void(server::Options&)>& adjust = {}) : MatchTest(adjust) {
     player.patience = 30s;
     UIManager::Instance()->NavigateTo("CustomMatch");
   }
@@ -31,6 +31,32 @@ TEST_F(PrivateScreens, TheHostGetsACodeToPassOnAndGivesUpByLeaving) {
   EXPECT_FALSE(player.Reads(code) || player.Sees("Copy_Button"));
   const Json join = Json::Object({{"lobbyCode", code}});
   EXPECT_EQ(server.NewPlayer().Send("POST", "/v1/lobbies/join-by-code", join).Code(), 16010);
+}
+
+TEST_F(PrivateScreens, AHostWhoLeavesAndCreatesAgainHoldsOneLobbyAndOneSeat) {
+  std::vector<std::string> codes;
+  for (int visit = 1; visit <= 2; ++visit) {
+    player.Tap("CustomCreateButton");
+    player.Tap("CreateButton");
+    player.WaitFor("Copy_Button");
+    codes.push_back(player.TextOf("CodeText"));
+    player.Tap("BackButton");
+  }
+  player.Tap("CustomCreateButton");
+  player.Tap("CreateButton");
+  player.WaitFor("Copy_Button");
+  player.Wait(1s);
+  const auto [lobbies, seats] = server.Transact([&](server::Transaction& db) {
+    return std::pair(*db.One<int>("SELECT COUNT(*) FROM lobbies WHERE host_id = ?", me),
+                     *db.One<int>("SELECT COUNT(*) FROM allocations WHERE host_id = ? AND closed = 0", me));
+  });
+  EXPECT_EQ(lobbies, 1);
+  EXPECT_EQ(seats, 1);
+  for (const std::string& code : codes) {
+    EXPECT_FALSE(player.Reads(code));
+    const Json join = Json::Object({{"lobbyCode", code}});
+    EXPECT_EQ(server.NewPlayer().Send("POST", "/v1/lobbies/join-by-code", join).Code(), 16010);
+  }
 }
 
 TEST_F(PrivateScreens, ABlankCodeDoesNothingAndAWrongOneSaysSo) {
@@ -83,6 +109,68 @@ TEST_F(PrivateScreens, ABusyServiceAsksToTryAgainLater) {
   player.Tap("PopupButton0");
   player.Tap("CreateButton");
   player.WaitFor("Copy_Button");
+}
+
+/// Its relay lets a host go whom no guest joins within two seconds.
+class PrivateScreensOfAHastyRelay : public PrivateScreens {
+ protected:
+  PrivateScreensOfAHastyRelay() : PrivateScreens([](server::Options& options) { options.relay.idleLimit = 2s; }) {}
+
+  /// Lets the relay send the waiting host away, in real time.
+  void AwaitTheLapse() {
+    const auto joinCode = LobbyManager::Instance().Value("j");
+    player.pace = 4;
+    player.WaitUntil([&] { return WasLogged("let the seat go") && LobbyManager::Instance().Value("j") != joinCode; },
+                     "the lapse");
+    player.pace.reset();
+    ForgetLog();
+  }
+
+  void Create() {
+    player.Tap("CustomCreateButton");
+    player.Tap("CreateButton");
+    player.WaitFor("Copy_Button");
+  }
+
+  int Join(const std::string& code) const {
+    const TestPlayer mona = server.NewPlayer();
+    const Reply joined = mona.Send("POST", "/v1/lobbies/join-by-code", JoinByCodeRequest{code, {{"DeckIndex", {"0"}}}});
+    if (joined.status != 200) return joined.Code();
+    const auto joinCode = joined.body.As<Lobby>().Value("j");
+    const Reply seat = mona.Send("POST", "/v1/relay/join", Json::Object({{"joinCode", joinCode.value_or("")}}));
+    return seat.status == 200 ? 0 : seat.Code();
+  }
+};
+
+TEST_F(PrivateScreensOfAHastyRelay, TheCodeShownServesAsLongAsTheHostWaits) {
+  Create();
+  const std::string code = player.TextOf("CodeText");
+  for (int lapse = 1; lapse <= 2; ++lapse) {
+    AwaitTheLapse();
+    EXPECT_TRUE(player.Reads(code) && player.Sees("Copy_Button"));
+    EXPECT_FALSE(Shows(ePopupDetail::TryAgainLater));
+  }
+  EXPECT_EQ(LobbyManager::Instance().Lobby()->lobbyCode, code);
+  EXPECT_EQ(Join(code), 0);
+}
+
+TEST_F(PrivateScreensOfAHastyRelay, AHostThatCannotBookAgainIsToldAndStartsAfresh) {
+  ExpectError("could not be hosted again");
+  Create();
+  const std::string code = player.TextOf("CodeText");
+  server.FailNext("relay/allocations", TestServer::Fault::ServerError);
+  player.pace = 4;
+  player.WaitUntil([&] { return Shows(ePopupDetail::TryAgainLater); }, "the popup");
+  player.pace.reset();
+  EXPECT_FALSE(player.Reads(code) || player.Sees("Copy_Button"));
+  EXPECT_FALSE(NetworkManager::Get().IsListening());
+  player.Wait(1s);
+  EXPECT_EQ(Join(code), 16010);
+
+  player.Tap("PopupButton0");
+  player.Tap("CreateButton");
+  player.WaitFor("Copy_Button");
+  EXPECT_FALSE(player.Reads(code));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <atomic>
 
+#include "netmatch/matchmaking/LobbyManager.h"
 #include "server/http/HttpServer.h"
 #include "tests/netmatch/LossyRoad.h"
 #include "tests/netmatch/MatchTest.h"
@@ -71,7 +72,6 @@ class TwoGames : public MatchTest {
   /// The other game's next settlements fail as a broken server's would.
   std::atomic<int> othersFailedSettlements = 0;
 
- private:
   void Launch(const Script& script) {
     _other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     _other.start(ToQt((InstallFolder() / "bin/netmatch_device").string()),
@@ -79,6 +79,7 @@ class TwoGames : public MatchTest {
                   ToQt(ToJson(script))});
   }
 
+ private:
   Task<> SpeedUpWithTheMatch() {
     co_await WaitUntil([] { return TestGame::View() && View().round > 0; });
     player.pace = kMatchPace;
@@ -133,6 +134,21 @@ TEST_F(TwoGames, AFailedSettlementGivesTheGuestNoWalkover) {
   EXPECT_EQ(server.CountRequests("EndMatch"), 5);
   EXPECT_EQ(Heard("disconnected"), "yes");
   EXPECT_THAT(ChargedAndPaid(Heard("player")), Pair(1, 0));
+}
+
+/// Its relay lets a host go whom no guest joins within two seconds.
+class HastyRelay : public TwoGames {
+ protected:
+  HastyRelay() : TwoGames({.idleLimit = 2s}) {}
+};
+
+TEST_F(HastyRelay, AFriendWhoComesAfterTheWaitingHostsSeatHasLapsedStillPlays) {
+  const std::string code = game.Finish(game.Home().CreateCustomMatch(kDefaultMatchKey, 0));
+  const auto joinCode = LobbyManager::Instance().Value("j");
+  player.WaitUntil([&] { return LobbyManager::Instance().Value("j") != joinCode; }, "another seat");
+  Launch({.road = Road::Join, .code = code});
+  AwaitSameResult();
+  EXPECT_THAT(View().lines, SizeIs(7));
 }
 
 /// Apart, because the relay must know this port before it starts.

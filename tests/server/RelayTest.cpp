@@ -4,7 +4,7 @@
 
 #include "platform/net/RelayTransport.h"
 #include "server/store/Allocations.h"
-#include "tests/support/server/TestServer.h"
+#include "tests/server/EconomyTest.h"
 
 namespace marma::testing {
 namespace {
@@ -85,7 +85,66 @@ class HalfOpenFlood {
   std::jthread _thread;
 };
 
-class RelayTest : public Test {
+/// A device that takes its seat as the game's would, and then sends what it likes.
+class RawDevice {
+ public:
+  explicit RawDevice(const RelayAllocation& seat) {
+    ENetAddress relay{.port = static_cast<std::uint16_t>(seat.port)};
+    enet_address_set_host(&relay, seat.host.c_str());
+    _host = enet_initialize() == 0 ? enet_host_create(nullptr, 1, 1, 0, 0) : nullptr;
+    if (!_host) throw std::runtime_error("Cannot make a device.");
+    _peer = enet_host_connect(_host, &relay, 1, 0);
+    Await(ENET_EVENT_TYPE_CONNECT);
+    const Bytes credentials = EncodeArguments(seat.allocationId, seat.key);
+    Send({.kind = RelayPacketKind::Bind, .body = credentials});
+  }
+  ~RawDevice() { enet_host_destroy(_host); }
+
+  /// The next packet of the relay.
+  std::pair<RelayPacketKind, int> Hear() {
+    const ENetEvent event = Await(ENET_EVENT_TYPE_RECEIVE);
+    const Bytes bytes(event.packet->data, event.packet->data + event.packet->dataLength);
+    enet_packet_destroy(event.packet);
+    const auto packet = RelayPacket::Decode(bytes);
+    return {packet.kind, packet.pairing};
+  }
+  void Send(const RelayPacket& packet) {
+    Queue(packet, ENET_PACKET_FLAG_RELIABLE);
+    enet_host_flush(_host);
+  }
+  /// Unreliable, so that none waits for the relay to take the one before; at a pace that the sockets between take
+  /// without losing any.
+  void Flood(int pairing, int messages, std::size_t size) {
+    const Bytes message(size, 7);
+    for (int i = 0; i < messages; ++i) {
+      Queue({RelayPacketKind::Data, pairing, message}, ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+      if ((i + 1) % std::max<int>(1, 16 * 1024 / size) == 0) {
+        enet_host_flush(_host);
+        std::this_thread::sleep_for(1ms);
+      }
+    }
+    enet_host_flush(_host);
+  }
+
+ private:
+  void Queue(const RelayPacket& packet, enet_uint32 flags) {
+    const Bytes bytes = packet.Encode();
+    enet_peer_send(_peer, 0, enet_packet_create(bytes.data(), bytes.size(), flags));
+  }
+  ENetEvent Await(ENetEventType type) {
+    ENetEvent event;
+    for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+      if (enet_host_service(_host, &event, 10) > 0 && event.type == type) return event;
+    }
+    throw std::runtime_error("The relay said nothing.");
+  }
+
+  ENetHost* _host;
+  ENetPeer* _peer;
+};
+
+/// Devices that take their seats at a server's relay as the game does.
+class RelayDevices {
  protected:
   struct Device {
     RelayTransport transport;
@@ -126,27 +185,42 @@ class RelayTest : public Test {
     Device &host, &guest;
     PeerId peer;
   };
-  Game Pair() {
-    const auto seat = Allocate(ali);
-    const Json code = JoinCode(ali, seat).body;
-    Device& guest = Connect(Join(mona, code).body.As<RelayAllocation>());
+  Game Pair(const TestPlayer& hostPlayer, const TestPlayer& guestPlayer) {
+    const auto seat = Allocate(hostPlayer);
+    const Json code = JoinCode(hostPlayer, seat).body;
+    Device& guest = Connect(Join(guestPlayer, code).body.As<RelayAllocation>());
     Device& host = Connect(seat);
     EXPECT_EQ(Next(guest).kind, TransportEventKind::Connect);
     return {seat, code, host, guest, Next(host).peer};
   }
 
-  bool HostHasLeft() {
-    return server.Transact([&](auto& db) { return server::allocations::HostHasLeft(db, ali.id, mona.id); });
+  /// Until the device hears something other than a message.
+  TransportEvent NextNews(Device& device) {
+    for (;;) {
+      if (TransportEvent event = Next(device); event.kind != Data) return event;
+    }
   }
 
-  TestServer server{[](server::Options& options) { options.relay.switchboards = 2; }};
-  TestPlayer ali = server.NewPlayer(), mona = server.NewPlayer(), stranger = server.NewPlayer();
+  static bool HostHasLeft(TestServer& server, const TestPlayer& host, const TestPlayer& guest) {
+    return server.Transact([&](auto& db) { return server::allocations::HostHasLeft(db, host.id, guest.id); });
+  }
+
   std::deque<Device> devices;
 };
 
+class RelayTest : public Test, protected RelayDevices {
+ protected:
+  Game Pair() { return RelayDevices::Pair(ali, mona); }
+  bool HostHasLeft() { return RelayDevices::HostHasLeft(server, ali, mona); }
+
+  TestServer server{[](server::Options& options) { options.relay.switchboards = 2; }};
+  TestPlayer ali = server.NewPlayer(), mona = server.NewPlayer(), stranger = server.NewPlayer();
+};
+
 TEST_F(RelayTest, SpreadsItsGamesOverItsSwitchboardsAndPassesMessagesOnlyWithinOneGame) {
-  // The games go to the two switchboards in turn, so the first and the third share one.
-  Game first = Pair(), elsewhere = Pair(), second = Pair();
+  // The games go to the two switchboards in turn, so the first and the third share one. A player hosts one at a time.
+  const TestPlayer third = server.NewPlayer();
+  Game first = Pair(), elsewhere = RelayDevices::Pair(stranger, mona), second = RelayDevices::Pair(third, mona);
   ASSERT_EQ(first.hostSeat.port, second.hostSeat.port);
   ASSERT_NE(first.hostSeat.port, elsewhere.hostSeat.port);
   first.host.transport.Send(first.peer, Bytes{1});
@@ -184,7 +258,7 @@ TEST_F(RelayTest, AdmitsNobodyElse) {
   EXPECT_EQ(Join(stranger, Json::Object({{"joinCode", "guess"}})).Code(), ToInt(RelayReason::JoinCodeNotFound));
   EXPECT_EQ(Join(stranger, game.code).Code(), ToInt(RelayReason::NoSuitableRelay));
 
-  auto guessed = Allocate(ali);
+  auto guessed = Allocate(stranger);
   guessed.key = game.hostSeat.key;
   EXPECT_EQ(Next(Connect(guessed)).kind, TransportFailure);
   EXPECT_EQ(Next(Connect(game.hostSeat)).kind, TransportFailure);
@@ -312,6 +386,98 @@ TEST_F(RelayTest, AnAllocationThatNobodyTakesLapses) {
   std::this_thread::sleep_for(5ms);
   EXPECT_EQ(JoinCode(host, seat).Code(), ToInt(RelayReason::AllocationNotFound));
   EXPECT_EQ(Next(Connect(seat)).kind, TransportFailure);
+}
+
+TEST_F(RelayTest, AHostWhomNobodyJoinsLapsesAfterTheIdleLimit) {
+  TestServer hasty([](server::Options& options) { options.relay.idleLimit = 500ms; });
+  const TestPlayer host = hasty.NewPlayer(), guest = hasty.NewPlayer(), alone = hasty.NewPlayer();
+  Game game = RelayDevices::Pair(host, guest);
+  const auto seat = Allocate(alone);
+  const auto arrived = std::chrono::steady_clock::now();
+  EXPECT_EQ(Next(Connect(seat)).kind, TransportFailure);
+  EXPECT_GT(std::chrono::steady_clock::now() - arrived, 500ms);
+  EXPECT_EQ(JoinCode(alone, seat).Code(), ToInt(RelayReason::AllocationNotFound));
+
+  // A game keeps its seats past the limit, until its host is left alone.
+  game.host.transport.Send(game.peer, Bytes{1});
+  EXPECT_EQ(Next(game.guest).data, Bytes{1});
+  game.guest.transport.Close();
+  EXPECT_EQ(Next(game.host).kind, Disconnect);
+  EXPECT_EQ(Next(game.host).kind, TransportFailure);
+}
+
+TEST_F(RelayTest, APlayerHostsOneGameAtATimeSoEachBookingEndsTheLast) {
+  // At either switchboard, whether a guest has come or not.
+  Game game = Pair();
+  const auto waiting = Allocate(ali);
+  EXPECT_EQ(Next(game.guest).kind, Disconnect);
+  EXPECT_EQ(Next(game.host).kind, TransportFailure);
+  // The host left that game for another.
+  EXPECT_TRUE(HostHasLeft());
+  Device& alone = Connect(waiting);
+  std::this_thread::sleep_for(200ms);
+  const auto newest = Allocate(ali);
+  EXPECT_EQ(Next(alone).kind, TransportFailure);
+  for (const auto& ended : {game.hostSeat, waiting}) {
+    EXPECT_EQ(JoinCode(ali, ended).Code(), ToInt(RelayReason::AllocationNotFound));
+  }
+
+  Device& guest = Connect(Join(mona, JoinCode(ali, newest).body).body.As<RelayAllocation>());
+  Device& host = Connect(newest);
+  EXPECT_EQ(Next(guest).kind, TransportEventKind::Connect);
+  EXPECT_EQ(Next(host).kind, TransportEventKind::Connect);
+}
+
+class RelayMatchTest : public EconomyTest, protected RelayDevices {};
+
+TEST_F(RelayMatchTest, WhatOneDeviceSendsNeverCostsTheOtherItsSeat) {
+  enum class Traffic { GuestFloods, HostFloods, GuestSaysItsHostLeft };
+  using enum Traffic;
+  const struct {
+    const char* name;
+    Traffic traffic;
+    int messages;
+    std::size_t size;
+  } cases[] = {
+      {"a guest's 25 messages of 30 KB", GuestFloods, 25, 30 * 1024},
+      {"a guest's 33 messages of 30 KB", GuestFloods, 33, 30 * 1024},
+      {"a guest's 5,000 messages of a byte", GuestFloods, 5000, 1},
+      {"a host's 33 messages of 30 KB", HostFloods, 33, 30 * 1024},
+      {"a guest that says its host left", GuestSaysItsHostLeft, 0, 0},
+  };
+  for (const auto& [name, traffic, messages, size] : cases) {
+    SCOPED_TRACE(name);
+    const Lobby lobby = OpenLobby(ali, "Online", &mona);
+    StartMatch(ali, lobby);
+    StartMatch(mona, lobby);
+    const auto hostSeat = Allocate(ali);
+    const auto guestSeat = Join(mona, JoinCode(ali, hostSeat).body).body.As<RelayAllocation>();
+
+    // The one device is the game's own, the other one of an attacker's.
+    const bool hostFloods = traffic == HostFloods;
+    RawDevice attacker(hostFloods ? hostSeat : guestSeat);
+    Device& device = Connect(hostFloods ? guestSeat : hostSeat);
+    const auto first = Next(device);
+    ASSERT_EQ(first.kind, TransportEventKind::Connect);
+    const PeerId peer = first.peer;
+    ASSERT_EQ(attacker.Hear(), std::pair(RelayPacketKind::PeerJoined, peer));
+    if (traffic == GuestSaysItsHostLeft) {
+      attacker.Send({RelayPacketKind::PeerLeft, peer});
+      device.transport.Send(peer, Bytes{1});
+      device.transport.Flush();
+      EXPECT_EQ(attacker.Hear(), std::pair(RelayPacketKind::Data, peer));
+    } else {
+      // The flooder is the one that leaves.
+      attacker.Flood(peer, messages, size);
+      EXPECT_EQ(NextNews(device).kind, Disconnect);
+    }
+
+    // So the guest may settle alone only when the host has flooded.
+    EXPECT_EQ(JoinCode(ali, hostSeat).status, hostFloods ? 404 : 200);
+    EXPECT_EQ(HostHasLeft(server, ali, mona), hostFloods);
+    EXPECT_EQ(Send(mona, "Module_Economy/EndMatch", Score(0, 7)).status, hostFloods ? 200 : 409);
+    devices.clear();
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr Seconds kPrivateStartDelay = 2s;
 
 struct Notices {
   Event<> matchStartingOnServer;
+  Event<> customMatchLost;
 };
 
 /// The one scene that a host may send this device to, and only from home.
@@ -32,6 +33,10 @@ Task<> LoadMatchScene(Weak<Matchmaking> home, std::string sceneName) {
 
 Event<>& Matchmaking::MatchStartingOnServer() {
   return PerRun<Notices>().matchStartingOnServer;
+}
+
+Event<>& Matchmaking::CustomMatchLost() {
+  return PerRun<Notices>().customMatchLost;
 }
 
 LobbyData Matchmaking::PlayerData(int deckIndex, LobbyVisibility visibility) {
@@ -58,7 +63,10 @@ void Matchmaking::OnCreated() {
 }
 
 void Matchmaking::OnEnabled() {
-  NetworkManager::Get().TransportLost.Subscribe(WhileEnabled(), std::bind_front(&Matchmaking::OnTransportLost, this));
+  auto& network = NetworkManager::Get();
+  network.TransportLost.Subscribe(WhileEnabled(), std::bind_front(&Matchmaking::OnTransportLost, this));
+  network.ClientDisconnected.Subscribe(
+      WhileEnabled(), [this](ClientId client, const std::string&) { _cutOffFromGuests = client == kHostId; });
 }
 
 void Matchmaking::OnStarted() {
@@ -117,7 +125,19 @@ void Matchmaking::Approve(const ConnectionApprovalRequest&, ConnectionApprovalRe
 }
 
 void Matchmaking::OnTransportLost(TransportEventKind kind) {
-  Log::Error("[MatchMaking] {0}", kind);
+  auto& network = NetworkManager::Get();
+  // The relay lets a host go whom nobody has joined for a while: it still hosts, though nobody can reach it now.
+  const bool wasAlone =
+      network.IsHost() && kind == TransportEventKind::TransportFailure && !std::exchange(_cutOffFromGuests, false);
+  if (!wasAlone) {
+    Log::Error("[MatchMaking] {0}", kind);
+  } else if (_isCustomMatch && !_gameStarting && LobbyManager::Instance().Lobby()) {
+    Log::Info("[MatchMaking] The relay let the seat go; booking another.");
+    _rebooking = BookSeatAgain();
+    return;
+  } else {
+    Log::Warning("[MatchMaking] The relay let the seat go.");
+  }
   if (std::exchange(_awaitingHost, false)) _isCustomMatch = false;
   // An operation under way finds out for itself.
   if (!_isMatchMaking && !_isCustomMatch) Spawn(HandleMatchmakingExceptions(ePopupDetail::PlayerDisconnected));

@@ -21,6 +21,8 @@ class Matchmaking : public MatchStarter {
  public:
   /// Raised on the host just before the scene of a two-player match loads.
   static Event<>& MatchStartingOnServer();
+  /// Raised on a private match's host when it can no longer host the lobby whose code it shows; the popup says so.
+  static Event<>& CustomMatchLost();
 
   bool IsMatchMaking() const override { return _isMatchMaking; }
   /// Ignored during a search or a network game.
@@ -69,15 +71,20 @@ class Matchmaking : public MatchStarter {
   // MatchmakingPrivate.cpp
   void FailCustomMatch(const std::exception& error);
   void OnStartRequested(ClientId sender, bool isCustom);
+  /// Waits in the same lobby at a new relay seat, so that the code passed on stays good.
+  Task<> BookSeatAgain();
 
   bool _isMatchMaking = false;
   bool _isCustomMatch = false;
   /// A private match's guest has asked its host to start.
   bool _awaitingHost = false;
   bool _gameStarting = false;
+  /// The host's transport has just failed with guests in its game.
+  bool _cutOffFromGuests = false;
   int _playerCountLimit = kPlayersInLobby;
   int _playerSyncedCount = 0;
   Task<> _privateStart;
+  Task<> _rebooking;
 
   NetworkObject _network{*this, "Matchmaking"};
   ServerRpc<bool> StartGameServerRpc{_network, 1061359115, Caller::Anyone,

@@ -72,6 +72,22 @@ Task<bool> Matchmaking::JoinCustomMatch(std::string lobbyCode, int deckIndex) {
   co_return true;
 }
 
+Task<> Matchmaking::BookSeatAgain() {
+  auto& lobbies = LobbyManager::Instance();
+  try {
+    const RelayManager::HostSeat seat = co_await RelayManager::CreateRelay(1);
+    NetworkManager::Get().Shutdown();
+    NetworkManager::Get().SetRoute(seat.allocation);
+    co_await StartHostAsync();
+    const std::map<std::string, std::string> invitation{{LobbyKeys::kJoinCode, seat.joinCode}};
+    co_await lobbies.UpdateLobbyData(invitation);
+  } catch (const std::exception& error) {
+    Log::Error("[MatchMaking] The lobby could not be hosted again: {0}", error.what());
+    FailCustomMatch(error);
+    CustomMatchLost().Raise();
+  }
+}
+
 void Matchmaking::FailCustomMatch(const std::exception& error) {
   // This popup's button only closes it, so nothing else would end the game.
   NetworkManager::Get().Shutdown();
@@ -83,6 +99,7 @@ void Matchmaking::FailCustomMatch(const std::exception& error) {
 void Matchmaking::ExitConnection() {
   if (!NetworkManager::Get().IsHost()) return;
   _privateStart.Cancel();
+  _rebooking.Cancel();
   _isCustomMatch = false;
   NetworkManager::Get().Shutdown();
   auto& lobbies = LobbyManager::Instance();

@@ -19,6 +19,14 @@ void CustomCreate::OnCreated() {
   _shareCodeButton->Clicked.Subscribe(*this, &CustomCreate::ShareCode);
 }
 
+void CustomCreate::OnEnabled() {
+  CustomScreen::OnEnabled();
+  Matchmaking::CustomMatchLost().Subscribe(WhileEnabled(), [this] {
+    ResetElement();
+    ShowButtons(/*hasCode=*/false);
+  });
+}
+
 void CustomCreate::ResetElement() {
   CustomScreen::ResetElement();
   _generatedCode->SetText({});

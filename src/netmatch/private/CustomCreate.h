@@ -23,6 +23,7 @@ class CustomCreate : public CustomScreen {
 
  private:
   void OnCreated() override;
+  void OnEnabled() override;
   void ResetElement() override;
   void MatchmakingOnMatchStartingOnServer() override { ShowStatus(_startingMessage, Good()); }
 

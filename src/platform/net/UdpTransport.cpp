@@ -11,8 +11,6 @@ namespace {
 constexpr int kChannels = 1;
 /// Room for the relay's few bytes around a message.
 constexpr std::size_t kMaxPacketSize = kMaxMessageSize + 64;
-/// How much may wait for one peer, each way.
-constexpr std::size_t kMaxQueuedBytes = 512 * 1024;
 /// What a queued packet costs beyond its bytes, so that a flood of tiny ones counts too.
 constexpr std::size_t kPacketOverhead = 128;
 /// What the socket may hold for a listener that the library has not read yet, for each peer it can have: room for a
@@ -145,6 +143,11 @@ void UdpTransport::Send(PeerId peer, ByteView message) {
     *static_cast<std::size_t*>(done->userData) -= done->dataLength + kPacketOverhead;
   };
   if (enet_peer_send(found->second, 0, packet) != 0) enet_packet_destroy(packet);
+}
+
+std::size_t UdpTransport::Waiting(PeerId peer) const {
+  const auto found = _peers.find(peer);
+  return found == _peers.end() ? 0 : _slots[found->second - _host->peers].unacknowledgedBytes;
 }
 
 void UdpTransport::Flush() {

@@ -18,6 +18,8 @@ namespace marma {
 class UdpTransport final : public Transport {
  public:
   using Timeout = std::chrono::milliseconds;
+  /// How much may wait for one peer, each way: a peer that lets more wait for it is dropped.
+  static constexpr std::size_t kMaxQueuedBytes = 512 * 1024;
 
   /// Port 0 takes a free one. Null when the address cannot be had.
   static std::unique_ptr<UdpTransport> Listen(const NetworkAddress& address, int maxPeers, Timeout timeout);
@@ -39,6 +41,8 @@ class UdpTransport final : public Transport {
   /// that is done once for each batch rather than once for each message.
   std::vector<TransportEvent> WaitAll(Timeout limit);
   void Send(PeerId peer, ByteView message) override;
+  /// What has been sent to that peer and is not known to have arrived, counting what each message costs.
+  [[nodiscard]] std::size_t Waiting(PeerId peer) const;
   void Flush() override;
   void Disconnect(PeerId peer) override;
   /// Hangs up owing the peer nothing: at the next `Flush` it is told once, and its slot is free whether or not it

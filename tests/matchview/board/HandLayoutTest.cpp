@@ -1,3 +1,6 @@
+#include <QFontMetricsF>
+#include <QJSValue>
+
 #include "foundation/MasterManagerSO.h"
 #include "platform/core/Json.h"
 #include "platform/core/Paths.h"
@@ -21,12 +24,42 @@ QPolygonF Outline(QQuickItem& item) {
   return outline;
 }
 
+/// The box of the ink of the letters that a label draws, as the window shows it. It may be narrower than the label,
+/// and a letter's stroke may reach out of the room that its line takes.
+QPolygonF DrawnLetters(Label& label) {
+  QQuickItem& words = *label.findChild<QQuickItem*>("Words");
+  QFont font = words.property("font").value<QFont>();
+  font.setPixelSize(words.property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+  const QFontMetricsF metrics(font);
+  double overhang = 0;
+  for (const QString& line : label.DirectedText().split('\n')) {
+    const QRectF ink = metrics.tightBoundingRect(line);
+    overhang = std::max({overhang, -ink.left(), ink.right() - metrics.horizontalAdvance(line)});
+  }
+  const double width = words.property("contentWidth").toDouble() + 2 * overhang;
+  const double height = words.property("contentHeight").toDouble();
+  const int align = words.property("horizontalAlignment").toInt();
+  const double room = words.width() + 2 * overhang;
+  const double left = -overhang + (align == Qt::AlignLeft    ? 0
+                                   : align == Qt::AlignRight ? room - width
+                                                             : (room - width) / 2);
+  const double top = (words.height() - height) / 2;
+  QPolygonF outline;
+  for (const QPointF corner : {QPointF(left, top), QPointF(left + width, top), QPointF(left + width, top + height),
+                               QPointF(left, top + height)}) {
+    outline << words.mapToScene(corner);
+  }
+  return outline;
+}
+
 class HandLayoutTest : public BoardOnAShape, public WithParamInterface<ScreenShape> {
  protected:
   HandLayoutTest() : BoardOnAShape(GetParam().window) {}
 
   /// Hit-tests the corners and the middle of the box of each name in the own hand.
   void ExpectEveryNameInSight();
+  /// Each name and each description of the own hand is drawn whole on the screen, and no card lies over its letters.
+  void ExpectEveryWordUncovered();
   void ExpectEveryCardOnTheScreenAndClearOf(int side, const std::vector<std::string>& others);
   void ExpectOnTheScreenAndClearOf(QQuickItem& thing, const std::vector<std::string>& others);
 };
@@ -52,6 +85,24 @@ void HandLayoutTest::ExpectEveryNameInSight() {
   }
 }
 
+void HandLayoutTest::ExpectEveryWordUncovered() {
+  const marma::CardViews& hand = Hand(kMine);
+  for (GameActionCardBehaviour* card : hand) {
+    for (const char* part : {"Title", "DescriptionText"}) {
+      Label& label = *card->Find<Label>(part);
+      const QPolygonF letters = DrawnLetters(label);
+      SCOPED_TRACE(label.Text());
+      EXPECT_TRUE(QRectF({}, stage.Window().size()).contains(letters.boundingRect())) << "it is cut off";
+      for (GameActionCardBehaviour* other : hand) {
+        // The nearer card is drawn over the other.
+        if (other->Position().z >= card->Position().z) continue;
+        EXPECT_FALSE(Outline(*other->Find<Flat>()).intersects(letters))
+            << "it lies under " << other->Find<Label>("Title")->Text();
+      }
+    }
+  }
+}
+
 void HandLayoutTest::ExpectEveryCardOnTheScreenAndClearOf(int side, const std::vector<std::string>& others) {
   const QPolygonF field = Outline(*view.GetPlayerRefs(side).FieldController().Find<Flat>());
   for (GameActionCardBehaviour* card : Hand(side)) {
@@ -71,12 +122,13 @@ void HandLayoutTest::ExpectOnTheScreenAndClearOf(QQuickItem& thing, const std::v
   }
 }
 
-TEST_P(HandLayoutTest, EveryNameInAHandOfFourToSixReadsWhole) {
+TEST_P(HandLayoutTest, EveryNameAndDescriptionInAHandOfFourToSixReadsWhole) {
   for (const std::size_t count : {4, 5, 6}) {
     SCOPED_TRACE(count);
     Fill(count);
     player.Snap("hand-of-" + std::to_string(count) + "-" + GetParam().name);
     ExpectEveryNameInSight();
+    ExpectEveryWordUncovered();
   }
 }
 

@@ -2,11 +2,13 @@
 #include <QJSValue>
 
 #include "foundation/MasterManagerSO.h"
+#include "matchview/tutorial/TutorialMatchView.h"
 #include "platform/core/Json.h"
 #include "platform/core/Paths.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Tree.h"
 #include "rules/MatchConfig.h"
+#include "rules/Question.h"
 #include "tests/support/match/BoardOnAShape.h"
 
 namespace marma::testing {
@@ -182,6 +184,25 @@ TEST_P(HandLayoutTest, TheOptionsOfAPickStayOnTheScreenClearOfTheAvatarsAndTheBu
     // Each pick runs out on its clock; the opponent's is the host's to end, and stays open.
     if (side == kMine) Await(std::move(cards), 40s);
   }
+}
+
+// The first coach mark of the tutorial points at the right answer, whichever of the three it is.
+TEST_P(HandLayoutTest, TheCaptionOfTheFirstCoachMarkLeavesEveryAnswerInSight) {
+  DBQuestionSerialization question;
+  question.question = "ستيفن جيرارد درّب أنهي نادي سعودي سنة 2023؟";
+  question.answer = {"الاتفاق", "الشباب", "الفتح"};
+  auto answer = view.ShowQuestionAndGetAnswer(kMine, {question.ToDeviceJson(), 10, 1, {}, 3, 0});
+  auto mark = FindNode<TutorialMatchView>()->HighlightQuestionAnswer();
+  player.Wait(4s);
+  UpdateLayout(stage.Root());
+  player.Snap("coach-" + std::string(GetParam().name));
+  const QPolygonF caption = Outline(*Target("Caption").Matches().at(0));
+  EXPECT_TRUE(QRectF({}, stage.Window().size()).contains(caption.boundingRect())) << "the caption is cut off";
+  for (AnswerButton* button : view.WorldRefs().QuestionUI().AnswerButtons()) {
+    EXPECT_FALSE(caption.intersects(Outline(button->MyButton()))) << "the caption covers " << Tree::PathOf(*button);
+  }
+  player.Tap(&view.WorldRefs().QuestionUI().GetCorrectAnswerButton());
+  Await(std::move(answer), 5s);
 }
 
 }  // namespace

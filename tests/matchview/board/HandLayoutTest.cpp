@@ -186,6 +186,36 @@ TEST_P(HandLayoutTest, TheOptionsOfAPickStayOnTheScreenClearOfTheAvatarsAndTheBu
   }
 }
 
+// The emote wheel, held open, and the emote that it sends leave every word of the own hand in sight.
+TEST_P(HandLayoutTest, TheEmoteWheelHeldOpenAndTheEmoteSentLeaveTheHandInSight) {
+  view.PlayersMatchData()[kMine].emotes = {"EMOTE__LAUGH", "EMOTE__DEFAULT0", "EMOTE__DEFAULT1"};
+  view.SetPlayersDataHandler();
+  Fill(6);
+  const auto expectClearOfTheHand = [&](const std::string& what) {
+    const QPolygonF outline = Outline(*Target(what).Matches().at(0));
+    for (GameActionCardBehaviour* card : Hand(kMine)) {
+      for (const char* part : {"Title", "DescriptionText"}) {
+        EXPECT_FALSE(outline.intersects(DrawnLetters(*card->Find<Label>(part))))
+            << what << " covers " << card->Find<Label>(part)->Text();
+      }
+    }
+  };
+  player.Press(player.Aim("EmoteButton"));
+  player.Wait(1s);
+  UpdateLayout(stage.Root());
+  player.Snap("emotes-" + std::string(GetParam().name));
+  for (const char* slot : {"Emote1/EmoteBar", "Emote2/EmoteBar", "Emote3/EmoteBar"}) {
+    ExpectOnTheScreenAndClearOf(*Target(slot).Matches().at(0), kOwnCorners);
+    expectClearOfTheHand(slot);
+  }
+  player.MoveTo(player.WaitFor<Node>("Emote1").Position().XY());
+  player.Release();
+  player.Wait(300ms);
+  UpdateLayout(stage.Root());
+  ASSERT_TRUE(player.Sees("Player Image"));
+  expectClearOfTheHand("Player Image");
+}
+
 // The first coach mark of the tutorial points at the right answer, whichever of the three it is.
 TEST_P(HandLayoutTest, TheCaptionOfTheFirstCoachMarkLeavesEveryAnswerInSight) {
   DBQuestionSerialization question;

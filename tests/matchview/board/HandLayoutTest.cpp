@@ -134,6 +134,27 @@ TEST_P(HandLayoutTest, EveryNameAndDescriptionInAHandOfFourToSixReadsWhole) {
   }
 }
 
+// The playable cards stir to say so when the player is asked for a card, and must not cover their neighbours then.
+TEST_P(HandLayoutTest, EveryNameAndDescriptionReadsWholeWhileThePlayableCardsStir) {
+  Fill(6);
+  ChooseCardFromHandRequest request{.isSkippable = true};
+  for (GameActionCardBehaviour* card : Hand(kMine))
+    request.cardsInput.push_back({card->CardID(), 1, CardPlayState::Playable});
+  auto asked = view.ChooseCardFromHand(kMine, request);
+  float stir = 0;
+  for (int frame = 0; frame < 80 && !HasFailure(); ++frame) {
+    player.Step(1);
+    UpdateLayout(stage.Root());
+    SCOPED_TRACE(frame);
+    ExpectEveryWordUncovered();
+    const Node& look = Hand(kMine)[0]->Look();
+    stir = std::max({stir, std::abs(look.LocalScale().x / 9 - 1), look.LocalPosition().Length()});
+  }
+  EXPECT_GT(stir, 0.1f);
+  view.EndingPlayingPhase();
+  Await(std::move(asked), 2s);
+}
+
 // The largest card, alone, must clear the field; the widest hand, the avatars and the buttons.
 TEST_P(HandLayoutTest, AHandStaysOnTheScreenClearOfTheFieldTheAvatarsAndTheButtons) {
   for (const std::size_t count : {1, 6}) {

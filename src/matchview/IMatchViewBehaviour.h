@@ -51,6 +51,8 @@ class IMatchViewBehaviour {
   virtual Task<> MoveCardHandler(int playerId, MoveCardRequest request) = 0;
   virtual Task<> ActivateCardHandler(int playerId, ActivateCardRequest request) = 0;
   virtual Task<> RevealCardHandler(int playerId, int mainCardId, int cardProperField) = 0;
+  /// The player's request for a card has ended without one.
+  virtual Task<> NoCardPlayedHandler(int playerId) = 0;
   virtual Task<> AnswerQuestionHandler(int playerId, int answer, float answerTime) = 0;
 
   // The whole screen.

@@ -36,16 +36,17 @@ MatchWorldView {
     }
     TutorialMatchView { matchView: view; tutorialUIController: coachMarks }
     MatchAnimations { id: animations; handSorter: sortingHand }
-    // Each card of a hand lies over the edge of the one to its left, and must leave the whole of that one's name in
-    // sight, which makes a full hand as wide as the board. A lone card may be larger where the screen is tall enough for
-    // it to clear the field.
+    // Each card of a hand lies over the edge of the one to its left, and must leave the whole of that one's name and
+    // description in sight, which makes a full hand as wide as the board, of slightly smaller cards, on a flat curve:
+    // the more two neighbours lean apart, the more one covers the other's lines. A lone card may be larger where the
+    // screen is tall enough for it to clear the field.
     SortingHand {
         id: sortingHand
         maxNumberOfCards: 6
-        minScaleFactor: 1
+        minScaleFactor: 0.95
         maxScaleFactor: 1.27 + 0.35 * Math.min(1, view.headroom / 1.5)
         dampingOppFactor: 0.58
-        xSpacingAmount: 0.64
+        xSpacingAmount: 0.72
         zSpacing: 0.03
     }
 

@@ -71,6 +71,7 @@ class MatchWorldView : public Node, public IMatchViewBehaviour {
   Task<> MoveCardHandler(int playerId, MoveCardRequest request) override;
   Task<> ActivateCardHandler(int playerId, ActivateCardRequest request) override;
   Task<> RevealCardHandler(int playerId, int mainCardId, int cardProperField) override;
+  Task<> NoCardPlayedHandler(int playerId) override;
   Task<> TossCoinHandler(bool head) override;
   Task<> ClearFieldHandler() override;
 

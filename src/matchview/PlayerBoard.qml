@@ -71,9 +71,9 @@ PlayerWorldViewRefs {
         objectName: "Hand"
         localPosition: Qt.vector3d(0, board.sign * board.handReach, -0.2)
 
-        WorldNode { id: handStart; localPosition: Qt.vector3d(-5, board.sign * 0.6, 0) }
-        WorldNode { id: handMiddle; localPosition: Qt.vector3d(0, -board.sign * 0.6, 0) }
-        WorldNode { id: handEnd; localPosition: Qt.vector3d(5, board.sign * 0.6, 0) }
+        WorldNode { id: handStart; localPosition: Qt.vector3d(-5, board.sign * 0.3, 0) }
+        WorldNode { id: handMiddle; localPosition: Qt.vector3d(0, -board.sign * 0.3, 0) }
+        WorldNode { id: handEnd; localPosition: Qt.vector3d(5, board.sign * 0.3, 0) }
     }
     // The own cards come close enough to be read.
     WorldNode { id: drawPause; localPosition: board.near ? "0.9,-2,-9" : "1.6,4.8,-2" }

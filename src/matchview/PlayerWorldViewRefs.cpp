@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kDeckCardSpacing = 0.02f;
 constexpr Vec3 kEdgeOn{0, -90, 0};
-constexpr Punch kPlayablePunch{.strength = {1.5f, 1.5f, 0}, .vibrato = 1, .elasticity = 1};
+/// A playable card hops once, this far up its own face: a swell would cover the words of the cards beside it.
+constexpr float kPlayableHop = 0.35f;
+constexpr Seconds kPlayableHopTime = 600ms;
 
 GameActionCardBehaviour* AnyOf(const CardViews& cards) {
   return cards.empty() ? nullptr : cards[Random::Shared().Range(0, static_cast<int>(cards.size()))];
@@ -147,9 +149,10 @@ void PlayerWorldViewRefs::LightenCards(std::span<const CardInput> cardsInput) {
       if (!card->Is(input.cardId)) continue;
       card->UpdateShader(input.cardPlayState);
       if (!input.IsPlayable()) continue;
-      // The punch goes to the card's look, so that it cannot undo the scale of a card that is played meanwhile.
-      Tween::CompleteAll(card->Look());
-      Tween::PunchScale(card->Look(), kPlayablePunch).For(1s).Eased(Ease::Linear);
+      // The hop goes to the card's look, so that it cannot undo the move of a card that is played meanwhile.
+      Node& look = card->Look();
+      Tween::CompleteAll(look);
+      Tween::LocalJump(look, look.LocalPosition(), kPlayableHop).For(kPlayableHopTime);
     }
   }
 }

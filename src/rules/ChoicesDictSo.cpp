@@ -8,6 +8,7 @@ void ChoicesDictSo::Fields(JsonFields& field) {
   field("choicesSprites", choicesSprites);
   field("choiceReasons", choiceReasons);
   field("choiceOrigin", choiceOrigin);
+  field("opponentsOwnOrigin", opponentsOwnOrigin);
   field("choicesDefaultSprites", choicesDefaultSprites);
 }
 

@@ -13,6 +13,8 @@ struct ChoicesDictSo {
   PictureTable choicesSprites;  ///< By an option's `spriteAddress`.
   SerializableDictionary<eChooseCardReason, Captions> choiceReasons;
   SerializableDictionary<eMatchItems, Captions> choiceOrigin;  ///< Whose cards are offered: one's own, the opponent's.
+  /// Where the opponent picks among the opponent's own cards, which are "his", not "the opponent's" a second time.
+  SerializableDictionary<eMatchItems, std::string> opponentsOwnOrigin;
   SerializableDictionary<eChoiceType, std::vector<Picture>> choicesDefaultSprites;  ///< By position on screen.
 
   /// Empty for an option whose picture this version of the game does not have.

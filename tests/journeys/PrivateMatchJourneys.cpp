@@ -46,7 +46,8 @@ TEST_F(Journey, TwoFriendsPlayEachOtherExchangeEmotesAndReadMirroredResults) {
   EXPECT_NE(greeting, answer);
 
   const PickWatch picks;
-  const ResultSheet mine = PlayToTheResult(player, /*knowledge=*/1);
+  const CountdownWatch countdowns;
+  const ResultSheet mine = PlayToTheResult(player, /*knowledge=*/1, kHostPasses, kThinking);
   const auto theirs = guest.Tells<ResultSheet>("result");
   SCOPED_TRACE(ToJson(mine) + " against " + ToJson(theirs));
   EXPECT_THAT(std::pair(mine.outcome, theirs.outcome),
@@ -61,6 +62,22 @@ TEST_F(Journey, TwoFriendsPlayEachOtherExchangeEmotesAndReadMirroredResults) {
   EXPECT_GT(guest.Tells<int>("picks"), 0);
   EXPECT_GE(picks.LeastLeft(), 13s);
   EXPECT_GE(guest.Tells<double>("least left of a pick"), 13);
+
+  // A turn ended without a card shows on the other screen as soon as a played card does, while the other player
+  // still thinks: there that player's countdown stops within a second of when it stopped on the player's own.
+  const auto friendsOwn = guest.Tells<std::vector<double>>("own countdowns");
+  const auto friendsView = guest.Tells<std::vector<double>>("opponent's countdowns");
+  SCOPED_TRACE(fmt::format("host {0} as the friend saw it {1}; friend {2} as the host saw it {3}",
+                           fmt::join(countdowns.Own(), " "), fmt::join(friendsView, " "), fmt::join(friendsOwn, " "),
+                           fmt::join(countdowns.Opponents(), " ")));
+  for (const int turn : kHostPasses) {
+    EXPECT_GT(countdowns.Own()[turn], 0) << turn;
+    EXPECT_NEAR(friendsView[turn], countdowns.Own()[turn], 1) << turn;
+  }
+  for (const int turn : kFriendPasses) {
+    EXPECT_GT(friendsOwn[turn], 0) << turn;
+    EXPECT_NEAR(countdowns.Opponents()[turn], friendsOwn[turn], 1) << turn;
+  }
 
   // One leaves while the other still reads the result, and that is no walkover.
   guest.Tells<bool>("home");

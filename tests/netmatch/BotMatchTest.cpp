@@ -233,7 +233,7 @@ TEST_F(Bot, PlaysOnlyWhatItMayAndShowsNoWholeScreenStep) {
   EXPECT_THAT(Await(bot.ChooseFromChoices(eChoiceType::Teams, {4, 5}, false)).result, AnyOf(4, 5));
   EXPECT_NEAR(Clock::Now().count(), 2 + 2 + 3, 0.2);
   bot.StartNewTurn(1);
-  EXPECT_THAT(view.shown, ElementsAre("ChooseCard 1", "ChooseCard 1", "ChooseOption 1"));
+  EXPECT_THAT(view.shown, ElementsAre("ChooseCard 1", "ChooseCard 1", "NoCard 1", "ChooseOption 1"));
 }
 
 TEST_F(Bot, EveryPersonalityBringsRealCardsAndCosmetics) {

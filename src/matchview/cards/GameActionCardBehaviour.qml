@@ -22,7 +22,7 @@ GameActionCardBehaviourBase {
     animator: animator
     interactable: interactable
 
-    // At this scale the punch of a playable card swells it by a sixth.
+    // A playable card hops with it when the player is asked for a card.
     WorldNode {
         id: look
         uniformScale: 9

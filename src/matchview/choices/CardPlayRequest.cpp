@@ -56,9 +56,15 @@ Task<int> MatchWorldView::WaitMainPlayerInput(ChooseCardFromHandRequest request)
 }
 
 void MatchWorldView::EndCardPlayCountdowns() {
-  // The wait for the other player's card ends when the card comes; a player who ends the turn without one sends
-  // none, and their countdown would otherwise run on beside what the turn shows next.
+  // The wait for the other player's card ends when the card comes, or when the host says that none will; a host
+  // that does not say so would leave that countdown running beside what the turn shows next.
   for (const int playerId : {0, 1}) GetPlayerRefs(playerId).ActionTimer().DisableTimer(kCardPlayTimerId);
+}
+
+Task<> MatchWorldView::NoCardPlayedHandler(int playerId) {
+  // The other player's request waits on this countdown; on the own board the request is over already.
+  GetPlayerRefs(playerId).ActionTimer().DisableTimer(kCardPlayTimerId);
+  co_return;
 }
 
 void MatchWorldView::HandlePlayerChoice(GameActionCardBehaviour& card) {

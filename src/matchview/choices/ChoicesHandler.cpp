@@ -51,7 +51,9 @@ void ChoicesHandler::UpdateChoicesDescriptions(const ChoiceParameters& choicePar
   }
   const ChoicesDictSo& texts = MasterManagerSO::ChoicesDictSo();
   _choiceReasonText->SetText(Caption(texts.choiceReasons[reason], choiceParams.isMainPlayer));
-  _choiceOriginText->SetText(Caption(texts.choiceOrigin[origin], choiceParams.isTheAffectedMain));
+  const bool isOpponentsOwn = !choiceParams.isMainPlayer && !choiceParams.isTheAffectedMain;
+  _choiceOriginText->SetText(isOpponentsOwn ? texts.opponentsOwnOrigin[origin]
+                                            : Caption(texts.choiceOrigin[origin], choiceParams.isTheAffectedMain));
   _choiceOriginImage->SetPicture(FromQt(choiceParams.isTheAffectedMain ? _mainCards : _oppCards));
 }
 

@@ -24,8 +24,15 @@ GeneralChoiceBase {
         side: Flat.Front
 
         Rectangle { anchors.fill: parent; radius: 25; color: "transparent"; border.width: 7; border.color: Theme.gold }
-        PictureView { id: front; objectName: "Front Sprite"; x: 25; y: 42; width: 230; height: 230; sharpness: choice.sharpness }
-        Rectangle { anchors.fill: name; anchors.margins: -6; radius: 18; color: Theme.ink }
+        // A picture of the option's own stands alone, in the middle; the plain picture of a place has the name below.
+        PictureView {
+            id: front
+            objectName: "Front Sprite"
+            x: 25; y: name.text === "" ? 81 : 42
+            width: 230; height: 230
+            sharpness: choice.sharpness
+        }
+        Rectangle { anchors.fill: name; anchors.margins: -6; radius: 18; color: Theme.ink; visible: name.text !== "" }
         Label { id: name; objectName: "Choice Text"; x: 22; y: 288; width: 236; height: 82; size: 40 }
     }
 

@@ -36,10 +36,14 @@ void GeneralChoicesController::UpdateChoiceContent(const ChoiceParameters& choic
     _generalChoices[i]->SetBack(FromQt(_backSprites.value(faceUp ? 0 : 1)));
     if (!faceUp) continue;
 
+    // An option's own picture stands for it alone; the plain picture of its place needs its name beside it.
     const ChoiceDetails& option = choiceParams.Details().choiceDetailsList.at(choiceParams.choices[i]);
-    Picture picture = art.GetChoiceSprite(option);
-    if (picture.empty()) picture = art.choicesDefaultSprites.at(choiceParams.choiceType).at(i);
-    _generalChoices[i]->SetFace(picture, option.name);
+    const Picture own = art.GetChoiceSprite(option);
+    if (own.empty()) {
+      _generalChoices[i]->SetFace(art.choicesDefaultSprites.at(choiceParams.choiceType).at(i), option.name);
+    } else {
+      _generalChoices[i]->SetFace(own, "");
+    }
     _options[i]->SetChoiceId(choiceParams.choices[i]);
   }
 }

@@ -6,12 +6,13 @@ import Marma.MatchView
 EmotesBarBase {
     id: bar
 
-    // Around the wheel's centre, in degrees from straight up towards the left.
+    // Around the wheel's centre, in degrees from straight up towards the left, and how far from it.
     property real angle
+    property real reach: 290
 
-    x: -290 * Math.sin(angle * Math.PI / 180) - width / 2
-    y: -290 * Math.cos(angle * Math.PI / 180) - height / 2
-    width: 200; height: 200
+    x: -reach * Math.sin(angle * Math.PI / 180) - width / 2
+    y: -reach * Math.cos(angle * Math.PI / 180) - height / 2
+    width: 150; height: 150
     emoteBar: disc
     emote: face
 

@@ -38,8 +38,10 @@ EmotesControllerBase {
         objectName: "Emotes Parent"
         anchors.centerIn: handle
 
-        EmotesBar { id: first; objectName: "Emote1"; angle: 0 }
-        EmotesBar { id: second; objectName: "Emote2"; angle: 45 }
-        EmotesBar { id: third; objectName: "Emote3"; angle: 90 }
+        // In a row along the bottom edge, between the button and the own name: above it lies the hand, whose last
+        // cards a wheel would cover on a short screen.
+        EmotesBar { id: first; objectName: "Emote1"; angle: 90; reach: 180 }
+        EmotesBar { id: second; objectName: "Emote2"; angle: 90; reach: 335 }
+        EmotesBar { id: third; objectName: "Emote3"; angle: 90; reach: 490 }
     }
 }

@@ -163,7 +163,11 @@ Task<> TutorialMatchView::PointAtAnswer() {
   const Button& answer = question.GetCorrectAnswerButton();
   Highlight(ExtensionMethods::FindDeepChild(question, "Question_Area", true), kQuestionHole);
   _masks.push_back(&Overlay().HighlightElement(answer));
-  const Sequence mark = StartSequence(eTutorial::QuestionAnswer, /*continueButton=*/false);
+  // Any of the answers may be the right one, and the caption must not hide the lowest.
+  const auto lowest = std::ranges::max(question.AnswerButtons(), {}, [](const AnswerButton* button) {
+    return button->MyButton().mapToScene(QPointF(0, button->MyButton().height())).y();
+  });
+  const Sequence mark = StartSequence(eTutorial::QuestionAnswer, /*continueButton=*/false, &lowest->MyButton());
   // Beside the words, so as not to cover them.
   Overlay().Hand().Click(answer.Position() + Vec3{answer.Size().x / 3, 0, 0}).Loops(Tween::kEndless);
   co_await question.AwaitQuestionAnswer();

@@ -64,8 +64,9 @@ class TutorialMatchView : public Node {
   void Clear();
   void Highlight(Spot spot);
   void Highlight(const Node& widget, Vec2 scale);
-  Sequence StartSequence(eTutorial tutorial, bool continueButton);
-  void AddItemsToSequence(const Sequence& sequence, const TutorialConfig& config);
+  /// Its captions stay below `above`, if given.
+  Sequence StartSequence(eTutorial tutorial, bool continueButton, const QQuickItem* above = nullptr);
+  void AddItemsToSequence(const Sequence& sequence, const TutorialConfig& config, const QQuickItem* above);
   Task<> AwaitContinue();
   Task<> CloseByRewind(Sequence mark);
   Sequence ClearTutorial(Seconds duration);

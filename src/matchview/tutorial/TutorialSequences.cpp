@@ -10,6 +10,8 @@ constexpr float kSheetAlpha = 0.98f;
 constexpr float kCaptionRise = 0.06f;
 /// A hole of this scale leaves nothing of the sheet.
 constexpr float kWideOpen = 10;
+/// Between a caption and what it keeps clear of, and the screen's edge.
+constexpr float kCaptionGap = 20;
 
 Vec3 EntryOffset(eTutorialItemDirection direction, Vec2 screen) {
   switch (direction) {
@@ -39,7 +41,7 @@ void TutorialMatchView::Highlight(const Node& widget, Vec2 scale) {
   _masks.push_back(&Overlay().HighlightElement(Overlay().DefaultHighlight, widget.Position().XY(), scale));
 }
 
-Sequence TutorialMatchView::StartSequence(eTutorial tutorial, bool continueButton) {
+Sequence TutorialMatchView::StartSequence(eTutorial tutorial, bool continueButton, const QQuickItem* above) {
   const TutorialConfig& config = MasterManagerSO::TutorialConfigList().GetConfig(tutorial);
   Overlay().Clicked = false;
   Overlay().SetBackground(true);
@@ -48,7 +50,7 @@ Sequence TutorialMatchView::StartSequence(eTutorial tutorial, bool continueButto
   const Sequence mark(*this);
   mark.Append(Tween::Fade(Overlay().Background(), kSheetAlpha).From(0).For(kMarkStep));
   for (PictureView* mask : _masks) mark.Append(Tween::Scale(*mask, mask->LocalScale()).From(0).For(kMarkStep));
-  AddItemsToSequence(mark, config);
+  AddItemsToSequence(mark, config, above);
 
   Button& button = Overlay().ContinueButton();
   button.SetActive(continueButton);
@@ -56,19 +58,33 @@ Sequence TutorialMatchView::StartSequence(eTutorial tutorial, bool continueButto
   return mark;
 }
 
-void TutorialMatchView::AddItemsToSequence(const Sequence& sequence, const TutorialConfig& config) {
+void TutorialMatchView::AddItemsToSequence(const Sequence& sequence, const TutorialConfig& config,
+                                           const QQuickItem* above) {
   const Vec2 screen = Overlay().Size();
   for (const TutorialItemConfig& caption : config.items) {
     if (!IsDefined(caption.effect)) throw std::out_of_range("effect");
-    const Vec3 place{0, -caption.heightFactor * screen.y, 0};
-    const Vec3 start = place + EntryOffset(caption.direction, screen);
     TutorialItem& item = Overlay().SetItem(caption);
+    // Measured down from the top of the screen.
+    float middle = caption.heightFactor * screen.y;
+    float scale = 1;
+    if (above) {
+      // On a short screen the caption moves down, and shrinks if it must, to leave what it explains in sight.
+      const float clear =
+          static_cast<float>(above->mapToItem(&Overlay(), QPointF(0, above->height())).y()) + kCaptionGap;
+      const float room = screen.y - kCaptionGap - clear;
+      const float height = static_cast<float>(item.height());
+      scale = std::clamp(room / height, 0.f, 1.f);
+      middle = std::max(middle, clear + height * scale / 2);
+    }
+    item.SetLocalScale({scale, scale, 1});
+    const Vec3 place{0, -middle, 0};
+    const Vec3 start = place + EntryOffset(caption.direction, screen);
 
     sequence.Append(Tween::LocalMove(item, place).From(start).For(kMarkStep).Eased(Ease::OutBack));
     if (caption.effect == eTutorialItemEffect::FadeInOut) {
       sequence.Join(Tween::Fade(item, 1).From(0).For(kMarkStep));
     } else if (caption.effect == eTutorialItemEffect::ScaleUp) {
-      sequence.Join(Tween::Scale(item, 1).From(0).For(kMarkStep).Eased(Ease::OutBack));
+      sequence.Join(Tween::Scale(item, scale).From(0).For(kMarkStep).Eased(Ease::OutBack));
     }
   }
 }

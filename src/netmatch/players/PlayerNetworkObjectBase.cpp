@@ -121,7 +121,11 @@ void PlayerNetworkObjectBase::RevealCard(const PerPlayer<int>& cardIds, const Pe
 Task<InputResult> PlayerNetworkObjectBase::ChooseCardFromHand(ChooseCardFromHandRequest request, bool ignoreQueue) {
   const auto reply = _selectedCard.Expect();
   ChooseCardClientRpc(request, ignoreQueue);
-  co_return co_await reply;
+  const InputResult chosen = co_await reply;
+  // A played card shows itself on the other screen when it lands; a turn ended without one has to be told, or that
+  // player's countdown runs on there until the next thing the turn shows.
+  if (!request.CanPlay(chosen.result)) NoCardPlayedClientRpc();
+  co_return chosen;
 }
 
 Task<InputResult> PlayerNetworkObjectBase::ChooseCardFromChoices(ChooseCardFromChoicesRequest request,

@@ -119,6 +119,7 @@ class PlayerNetworkObjectBase : public IPlayerBehaviour, public Lifetime {
   void OnShowMatchResults(std::string endMatchResultJson, std::vector<MatchTurnResult> results);
   void OnRevealCard(PerPlayer<int> cardIds, PerPlayer<int> fields);
   void OnChooseCard(ChooseCardFromHandRequest request, bool ignoreQueue);
+  void OnNoCardPlayed();
   void OnChooseCardFromChoices(ChooseCardFromChoicesRequest request, bool ignoreQueue);
   void OnChooseFromChoices(eChoiceType choiceType, std::vector<int> choices, bool ignoreQueue);
   void OnShowQuestion(ShowQuestionRequest request, bool ignoreQueue);
@@ -144,6 +145,9 @@ class PlayerNetworkObjectBase : public IPlayerBehaviour, public Lifetime {
   ClientRpc<ActivateCardRequest> ActivateCardClientRpc = Command(3787274060, &Self::OnActivateCard);
   ClientRpc<int, int, float> AnswerQuestionClientRpc = Command(3769250852, &Self::OnAnswerQuestion);
   ClientRpc<bool> TossCoinClientRpc = Command(904740798, &Self::OnTossCoin);
+  /// The player has ended the turn without a card. A game that does not know the call drops it, and shows the end of
+  /// that player's countdown with what comes next, as before.
+  ClientRpc<> NoCardPlayedClientRpc = Command(1792344671, &Self::OnNoCardPlayed);
 
   // To this player's screen alone. The rules call both participants, so each device hears once.
   ClientRpc<int, bool> ShowQuestionResultClientRpc = Command(629695633, &Self::OnShowQuestionResult);

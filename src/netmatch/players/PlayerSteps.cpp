@@ -160,6 +160,11 @@ void PlayerNetworkObjectBase::OnChooseCard(ChooseCardFromHandRequest request, bo
   Enqueue([=, this] { return ChooseCardStep(request); }, ignoreQueue);
 }
 
+void PlayerNetworkObjectBase::OnNoCardPlayed() {
+  Note("Enqueuing No Card Task", PlayerId());
+  Enqueue([this] { return View().NoCardPlayedHandler(PlayerId()); });
+}
+
 void PlayerNetworkObjectBase::OnChooseCardFromChoices(ChooseCardFromChoicesRequest request, bool ignoreQueue) {
   RangeChecks::Record(request);
   Note("Enqueuing Choose Card From Choices -", AskedId());

@@ -75,7 +75,10 @@ void JoinAndPlay(const std::string& code) {
   Report("emote seen", WatchTheOpponentsEmote(player));
   Report("emote sent", SendEmote(player, "Emote2"));
   const PickWatch picks;
-  Report("result", PlayToTheResult(player, /*knowledge=*/0.3f));
+  const CountdownWatch countdowns;
+  Report("result", PlayToTheResult(player, /*knowledge=*/0.3f, kFriendPasses, kThinking));
+  Report("own countdowns", countdowns.Own());
+  Report("opponent's countdowns", countdowns.Opponents());
   Report("picks", picks.Picks());
   Report("least left of a pick", picks.LeastLeft().count());
 

@@ -79,6 +79,45 @@ class PickWatch {
 };
 
 /// Gives the picture of the emote that it has sent.
+/// The turns in which each side of a friendly match ends the turn without a card, and how long each looks at its
+/// hand in the others.
+inline const std::set<int> kHostPasses = {3, 5}, kFriendPasses = {2, 5};
+inline constexpr Seconds kThinking = 3s;
+
+/// Watches, on the frame clock, how long the first countdown of each turn ran on each board: that of the card to
+/// play, on the board of a player who was asked for one.
+class CountdownWatch {
+ public:
+  static constexpr int kTurns = 7;
+
+  CountdownWatch() {
+    Runtime::Current().Cleanup.Subscribe(_lifetime, [this] { Look(); });
+  }
+
+  /// In seconds, by turn from 1; 0 where none ran.
+  const std::vector<double>& Own() const { return _ran[0]; }
+  const std::vector<double>& Opponents() const { return _ran[1]; }
+
+ private:
+  void Look() {
+    auto* view = FindNode<MatchWorldView>({}, Node::Search::ActiveOnly);
+    if (!view) return;
+    const int turn = view->WorldRefs().MatchUIManager().Round();
+    const PlayerWorldViewRefs* boards[] = {&view->WorldRefs().MainPlayerRefs(), &view->WorldRefs().OppPlayerRefs()};
+    for (int side = 0; side < 2; ++side) {
+      const ITimer& timer = boards[side]->ActionTimer();
+      if (_wasRunning[side] && !timer.IsRunning() && turn >= 1 && turn <= kTurns && _ran[side][turn] == 0) {
+        _ran[side][turn] = timer.GetElapsedTime().count();
+      }
+      _wasRunning[side] = timer.IsRunning();
+    }
+  }
+
+  Lifetime _lifetime;
+  std::vector<double> _ran[2] = {std::vector<double>(kTurns + 1), std::vector<double>(kTurns + 1)};
+  bool _wasRunning[2] = {};
+};
+
 inline Picture SendEmote(Player& player, const Target& slot) {
   player.Press(player.Aim("EmoteButton"));
   player.MoveTo(player.WaitFor<Node>(slot).Position().XY());
@@ -92,9 +131,12 @@ inline Picture WatchTheOpponentsEmote(Player& player) {
   return emote;
 }
 
-inline ResultSheet PlayToTheResult(Player& player, float knowledge) {
+/// Ends the turn without a card in the turns `passIn`, and thinks before it plays in the others.
+inline ResultSheet PlayToTheResult(Player& player, float knowledge, std::set<int> passIn = {}, Seconds thinking = {}) {
   MatchDriver driver(player);
   driver.knowledge = knowledge;
+  driver.passIn = std::move(passIn);
+  driver.thinking = thinking;
   driver.PlayUntil([&] { return player.Sees("MatchResultScreen"); });
   player.Wait(1s);
 

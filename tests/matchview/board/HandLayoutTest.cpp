@@ -1,9 +1,14 @@
+#include <QFontMetricsF>
+#include <QJSValue>
+
 #include "foundation/MasterManagerSO.h"
+#include "matchview/tutorial/TutorialMatchView.h"
 #include "platform/core/Json.h"
 #include "platform/core/Paths.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Tree.h"
 #include "rules/MatchConfig.h"
+#include "rules/Question.h"
 #include "tests/support/match/BoardOnAShape.h"
 
 namespace marma::testing {
@@ -21,12 +26,42 @@ QPolygonF Outline(QQuickItem& item) {
   return outline;
 }
 
+/// The box of the ink of the letters that a label draws, as the window shows it. It may be narrower than the label,
+/// and a letter's stroke may reach out of the room that its line takes.
+QPolygonF DrawnLetters(Label& label) {
+  QQuickItem& words = *label.findChild<QQuickItem*>("Words");
+  QFont font = words.property("font").value<QFont>();
+  font.setPixelSize(words.property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+  const QFontMetricsF metrics(font);
+  double overhang = 0;
+  for (const QString& line : label.DirectedText().split('\n')) {
+    const QRectF ink = metrics.tightBoundingRect(line);
+    overhang = std::max({overhang, -ink.left(), ink.right() - metrics.horizontalAdvance(line)});
+  }
+  const double width = words.property("contentWidth").toDouble() + 2 * overhang;
+  const double height = words.property("contentHeight").toDouble();
+  const int align = words.property("horizontalAlignment").toInt();
+  const double room = words.width() + 2 * overhang;
+  const double left = -overhang + (align == Qt::AlignLeft    ? 0
+                                   : align == Qt::AlignRight ? room - width
+                                                             : (room - width) / 2);
+  const double top = (words.height() - height) / 2;
+  QPolygonF outline;
+  for (const QPointF corner : {QPointF(left, top), QPointF(left + width, top), QPointF(left + width, top + height),
+                               QPointF(left, top + height)}) {
+    outline << words.mapToScene(corner);
+  }
+  return outline;
+}
+
 class HandLayoutTest : public BoardOnAShape, public WithParamInterface<ScreenShape> {
  protected:
   HandLayoutTest() : BoardOnAShape(GetParam().window) {}
 
   /// Hit-tests the corners and the middle of the box of each name in the own hand.
   void ExpectEveryNameInSight();
+  /// Each name and each description of the own hand is drawn whole on the screen, and no card lies over its letters.
+  void ExpectEveryWordUncovered();
   void ExpectEveryCardOnTheScreenAndClearOf(int side, const std::vector<std::string>& others);
   void ExpectOnTheScreenAndClearOf(QQuickItem& thing, const std::vector<std::string>& others);
 };
@@ -52,6 +87,24 @@ void HandLayoutTest::ExpectEveryNameInSight() {
   }
 }
 
+void HandLayoutTest::ExpectEveryWordUncovered() {
+  const marma::CardViews& hand = Hand(kMine);
+  for (GameActionCardBehaviour* card : hand) {
+    for (const char* part : {"Title", "DescriptionText"}) {
+      Label& label = *card->Find<Label>(part);
+      const QPolygonF letters = DrawnLetters(label);
+      SCOPED_TRACE(label.Text());
+      EXPECT_TRUE(QRectF({}, stage.Window().size()).contains(letters.boundingRect())) << "it is cut off";
+      for (GameActionCardBehaviour* other : hand) {
+        // The nearer card is drawn over the other.
+        if (other->Position().z >= card->Position().z) continue;
+        EXPECT_FALSE(Outline(*other->Find<Flat>()).intersects(letters))
+            << "it lies under " << other->Find<Label>("Title")->Text();
+      }
+    }
+  }
+}
+
 void HandLayoutTest::ExpectEveryCardOnTheScreenAndClearOf(int side, const std::vector<std::string>& others) {
   const QPolygonF field = Outline(*view.GetPlayerRefs(side).FieldController().Find<Flat>());
   for (GameActionCardBehaviour* card : Hand(side)) {
@@ -71,13 +124,35 @@ void HandLayoutTest::ExpectOnTheScreenAndClearOf(QQuickItem& thing, const std::v
   }
 }
 
-TEST_P(HandLayoutTest, EveryNameInAHandOfFourToSixReadsWhole) {
+TEST_P(HandLayoutTest, EveryNameAndDescriptionInAHandOfFourToSixReadsWhole) {
   for (const std::size_t count : {4, 5, 6}) {
     SCOPED_TRACE(count);
     Fill(count);
     player.Snap("hand-of-" + std::to_string(count) + "-" + GetParam().name);
     ExpectEveryNameInSight();
+    ExpectEveryWordUncovered();
   }
+}
+
+// The playable cards stir to say so when the player is asked for a card, and must not cover their neighbours then.
+TEST_P(HandLayoutTest, EveryNameAndDescriptionReadsWholeWhileThePlayableCardsStir) {
+  Fill(6);
+  ChooseCardFromHandRequest request{.isSkippable = true};
+  for (GameActionCardBehaviour* card : Hand(kMine))
+    request.cardsInput.push_back({card->CardID(), 1, CardPlayState::Playable});
+  auto asked = view.ChooseCardFromHand(kMine, request);
+  float stir = 0;
+  for (int frame = 0; frame < 80 && !HasFailure(); ++frame) {
+    player.Step(1);
+    UpdateLayout(stage.Root());
+    SCOPED_TRACE(frame);
+    ExpectEveryWordUncovered();
+    const Node& look = Hand(kMine)[0]->Look();
+    stir = std::max({stir, std::abs(look.LocalScale().x / 9 - 1), look.LocalPosition().Length()});
+  }
+  EXPECT_GT(stir, 0.1f);
+  view.EndingPlayingPhase();
+  Await(std::move(asked), 2s);
 }
 
 // The largest card, alone, must clear the field; the widest hand, the avatars and the buttons.
@@ -130,6 +205,55 @@ TEST_P(HandLayoutTest, TheOptionsOfAPickStayOnTheScreenClearOfTheAvatarsAndTheBu
     // Each pick runs out on its clock; the opponent's is the host's to end, and stays open.
     if (side == kMine) Await(std::move(cards), 40s);
   }
+}
+
+// The emote wheel, held open, and the emote that it sends leave every word of the own hand in sight.
+TEST_P(HandLayoutTest, TheEmoteWheelHeldOpenAndTheEmoteSentLeaveTheHandInSight) {
+  view.PlayersMatchData()[kMine].emotes = {"EMOTE__LAUGH", "EMOTE__DEFAULT0", "EMOTE__DEFAULT1"};
+  view.SetPlayersDataHandler();
+  Fill(6);
+  const auto expectClearOfTheHand = [&](const std::string& what) {
+    const QPolygonF outline = Outline(*Target(what).Matches().at(0));
+    for (GameActionCardBehaviour* card : Hand(kMine)) {
+      for (const char* part : {"Title", "DescriptionText"}) {
+        EXPECT_FALSE(outline.intersects(DrawnLetters(*card->Find<Label>(part))))
+            << what << " covers " << card->Find<Label>(part)->Text();
+      }
+    }
+  };
+  player.Press(player.Aim("EmoteButton"));
+  player.Wait(1s);
+  UpdateLayout(stage.Root());
+  player.Snap("emotes-" + std::string(GetParam().name));
+  for (const char* slot : {"Emote1/EmoteBar", "Emote2/EmoteBar", "Emote3/EmoteBar"}) {
+    ExpectOnTheScreenAndClearOf(*Target(slot).Matches().at(0), kOwnCorners);
+    expectClearOfTheHand(slot);
+  }
+  player.MoveTo(player.WaitFor<Node>("Emote1").Position().XY());
+  player.Release();
+  player.Wait(300ms);
+  UpdateLayout(stage.Root());
+  ASSERT_TRUE(player.Sees("Player Image"));
+  expectClearOfTheHand("Player Image");
+}
+
+// The first coach mark of the tutorial points at the right answer, whichever of the three it is.
+TEST_P(HandLayoutTest, TheCaptionOfTheFirstCoachMarkLeavesEveryAnswerInSight) {
+  DBQuestionSerialization question;
+  question.question = "ستيفن جيرارد درّب أنهي نادي سعودي سنة 2023؟";
+  question.answer = {"الاتفاق", "الشباب", "الفتح"};
+  auto answer = view.ShowQuestionAndGetAnswer(kMine, {question.ToDeviceJson(), 10, 1, {}, 3, 0});
+  auto mark = FindNode<TutorialMatchView>()->HighlightQuestionAnswer();
+  player.Wait(4s);
+  UpdateLayout(stage.Root());
+  player.Snap("coach-" + std::string(GetParam().name));
+  const QPolygonF caption = Outline(*Target("Caption").Matches().at(0));
+  EXPECT_TRUE(QRectF({}, stage.Window().size()).contains(caption.boundingRect())) << "the caption is cut off";
+  for (AnswerButton* button : view.WorldRefs().QuestionUI().AnswerButtons()) {
+    EXPECT_FALSE(caption.intersects(Outline(button->MyButton()))) << "the caption covers " << Tree::PathOf(*button);
+  }
+  player.Tap(&view.WorldRefs().QuestionUI().GetCorrectAnswerButton());
+  Await(std::move(answer), 5s);
 }
 
 }  // namespace

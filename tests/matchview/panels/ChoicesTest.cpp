@@ -85,14 +85,52 @@ TEST_F(ChoicesTest, APickedCardIsTheAnswerAndCanBeCopied) {
   EXPECT_TRUE(player.Sees(&Hand().back()->Interactable().Touch()));
 }
 
-TEST_F(ChoicesTest, ACategoryIsNamedCanBeInspectedAndIsDrawnAtRandomOnTimeOut) {
+TEST_F(ChoicesTest, TheCaptionsSayWhoPicksAndWhoseCardsAreOfferedNamingTheOpponentOnce) {
+  const struct {
+    int picker, owner;
+    const char* reason;
+    const char* origin;
+  } cases[] = {
+      {kMe, kMe, "اختار كارت ترميه", "من إيدك"},
+      {kMe, kThem, "اختار كارت ترميه", "من إيد منافسك"},
+      {kThem, kMe, "منافسك بيختار كارت يرميه", "من إيدك"},
+      {kThem, kThem, "منافسك بيختار كارت يرميه", "من إيده"},
+  };
+  for (const auto& [picker, owner, reason, origin] : cases) {
+    auto shown =
+        view.ChooseCardFromChoices(picker, {{kT2, kK3}, {owner, eMatchItems::Hand}, eChooseCardReason::Discard});
+    player.Wait(1s);
+    EXPECT_EQ(player.TextOf("Choice Reason Title") + " " + player.TextOf("Choice Origin Title"),
+              std::string(reason) + " " + origin);
+    picker == kMe ? player.Tap("CardOption1/Touch") : view.AddTask([] { return Task<>(); });
+    Await(std::move(shown), 2s);
+  }
+}
+
+TEST_F(ChoicesTest, ACategoryShowsItsOwnPictureOrElseItsNameCanBeInspectedAndIsDrawnAtRandomOnTimeOut) {
+  // Arab clubs lose their picture: that option falls back on the plain picture of its place, and its name.
+  MasterManagerSO::MatchConfigs()[MatchConfig::DefaultMatchConfigKey]
+      .questionConfig.choices.at(eChoiceType::Teams)
+      .choiceDetailsList.at(4)
+      .spriteAddress = "choices/none";
   auto asked = view.ChooseFromChoices(kMe, eChoiceType::Teams, {2, 4, 0});
   player.Wait(1s);
-  player.Press(player.Aim("CategoryOption1/InfoButton"));
-  player.Step(2);
-  EXPECT_EQ(player.TextOf("InfoCard/Choice Text"), "أمريكا الجنوبية");
-  player.Release();
-  EXPECT_FALSE(Get("InfoCard").IsActive());
+  using Face = std::pair<Picture, std::string>;
+  const auto face = [&](const std::string& option) {
+    return Face(player.WaitFor<PictureView>(option + "/Front Sprite").Shown(), player.TextOf(option + "/Choice Text"));
+  };
+  EXPECT_EQ(face("CategoryOption1"), Face("choices/south-american-teams", ""));
+  EXPECT_EQ(face("CategoryOption2"), Face("choices/default", "أندية العرب"));
+  EXPECT_EQ(face("CategoryOption3"), Face("choices/arab-teams", ""));
+
+  for (const auto& [option, name] : {std::pair("CategoryOption1", ""), std::pair("CategoryOption2", "أندية العرب")}) {
+    player.Press(player.Aim(std::string(option) + "/InfoButton"));
+    player.Step(2);
+    EXPECT_EQ(face("InfoCard"), face(option));
+    EXPECT_EQ(player.TextOf("InfoCard/Choice Text"), name);
+    player.Release();
+    EXPECT_FALSE(Get("InfoCard").IsActive());
+  }
   player.Tap("CategoryOption2/Touch");
   EXPECT_EQ(Await(std::move(asked), 1s), 4);
 

@@ -182,6 +182,24 @@ TEST_F(PlayerObjectTest, TheHostTakesOneReplyForEachRequest) {
   EXPECT_EQ(own.Result(), view.answer);
 }
 
+TEST_F(PlayerObjectTest, ATurnEndedWithoutACardIsToldToEveryDeviceAtOnce) {
+  link.HostAGuest();
+  Settle();
+  const ChooseCardFromHandRequest hand{{{3, 1, CardPlayState::Playable}}, true};
+  // A played card shows when the rules summon it; none, or one that may not be played, is told as soon as it comes.
+  const std::pair<int, std::string> replies[] = {{3, "0 messages"}, {kNone, "1792344671 "}, {9, "1792344671 "}};
+  for (const auto& [reply, sent] : replies) {
+    SCOPED_TRACE(reply);
+    const auto card = guest.ChooseCardFromHand(hand, true);
+    link.TakeSent();
+    link.Call(kGuestObject, 729386377, reply);
+    RunFor(1s);
+    EXPECT_EQ(card.Result().result, reply);
+    EXPECT_EQ(Captured(), Golden(sent));
+  }
+  EXPECT_THAT(view.shown, Contains("NoCard 1").Times(2));
+}
+
 TEST_F(PlayerObjectTest, NothingOutOfRangeReachesTheView) {
   link.JoinAHost();
   Settle();

@@ -28,7 +28,12 @@ bool MatchDriver::TryMove() {
   auto* view = FindNode<MatchWorldView>({}, Node::Search::ActiveOnly);
   if (!view || view->IsFieldCleared()) return false;
   if (TryAnswer()) return true;
-  if (!view->WorldRefs().MainPlayerRefs().ActionTimer().IsRunning()) return false;
+  const ITimer& countdown = view->WorldRefs().MainPlayerRefs().ActionTimer();
+  if (!countdown.IsRunning()) return false;
+  if (passIn.contains(view->WorldRefs().MatchUIManager().Round()) && _player.Sees("EndTurn")) {
+    return TryTap("EndTurn", Move::EndTurn);
+  }
+  if (countdown.GetElapsedTime() < thinking) return false;
   if (GameActionCardBehaviour* card = PlayableCard()) {
     if (!_player.CanTap(&card->Interactable())) return false;
     beforeMove(Move::PlayCard);

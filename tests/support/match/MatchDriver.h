@@ -21,6 +21,10 @@ class MatchDriver {
   std::function<void(Move)> beforeMove = [](Move) {};
   /// It prefers cards that are not among these yet.
   std::set<int> played;
+  /// In these turns it ends the turn without a card, as soon as it may.
+  std::set<int> passIn;
+  /// In other turns it looks at its hand that long before it plays.
+  Seconds thinking{};
 
   /// Throws if that takes longer than any match does.
   void PlayUntil(const std::function<bool()>& isOver);

@@ -44,6 +44,7 @@ class ScriptedView : public IMatchViewBehaviour {
   Task<> MoveCardHandler(int player, MoveCardRequest) override { return Show("Move", player); }
   Task<> ActivateCardHandler(int player, ActivateCardRequest) override { return Show("Activate", player); }
   Task<> RevealCardHandler(int player, int, int) override { return Show("Reveal", player); }
+  Task<> NoCardPlayedHandler(int player) override { return Show("NoCard", player); }
   Task<> AnswerQuestionHandler(int player, int, float) override { return Show("Answer", player); }
   Task<> TossCoinHandler(bool head) override { return Show("Coin", head); }
   Task<> ShowQuestionResultHandler(int winnerId, bool) override { return Show("QuestionResult", winnerId); }

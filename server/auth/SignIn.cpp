@@ -81,7 +81,7 @@ Json SetName(Call& call) {
   const auto isTaken = [&](int digits) { return std::ranges::binary_search(taken, digits); };
   // A player keeps their digits, unless a namesake of the new name has them.
   const auto digits = held && !isTaken(held->digits) ? held->digits : players::FreeDigits(isTaken);
-  if (!digits) throw Refusal(409, kInvalidParameters, "So many players have this name that it has no digits left.");
+  if (!digits) throw Refusal(409, kNameHasNoDigitsLeft, "So many players have this name that it has no digits left.");
   const players::PlayerName taking{name, *digits};
   players::SetName(call.db, call.playerId, taking);
   return Json::Object({{"name", taking.Shown()}});

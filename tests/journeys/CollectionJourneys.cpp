@@ -129,7 +129,7 @@ TEST_F(CollectionJourney, TheEditorSaysWhatIsWrongWithANameBeforeSavingAndKeepsW
   player.Tap("EditButton");
   player.PressKey(Qt::Key_A, Qt::ControlModifier);
   player.Type("الصواريخ\u200f");
-  EXPECT_EQ(player.TextOf("DeckNameError"), "في اسم الدكة حرف مخفي أو علامة اتجاه، امسحه وجرب تاني");
+  EXPECT_EQ(player.TextOf("DeckNameError"), "في اسم الدكة حرف مش باين أو علامة اتجاه، اكتبه من جديد");
   server.ForgetRequests();
   player.Tap("UpdateDeckButton");
   player.Wait(1s);

@@ -3,6 +3,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "server/store/CloudValues.h"
+#include "server/store/Players.h"
 #include "tests/journeys/FirstRun.h"
 #include "tests/journeys/Journey.h"
 
@@ -109,6 +110,34 @@ TEST_F(Home, AProfileWhoseNameWasNotSavedClaimsNothingAndCanBeSentAgain) {
   player.Tap("Profile_Init_Screen/ContinueButton");
   WaitForHome();
   EXPECT_EQ(player.TextOf("PlayerBanner"), kPlayerName);
+}
+
+TEST_F(Home, ANameWhoseDigitsAreAllTakenIsToldUnderTheNameAndAnotherOneGoesThrough) {
+  server.Transact([](server::Transaction& db) {
+    using server::players::PlayerName;
+    for (int digits = PlayerName::kFirstDigits; digits <= PlayerName::kLastDigits; ++digits) {
+      const PlayerName taken{kPlayerName, digits};
+      db.Later("INSERT INTO players (id, name, namesake, digits, created_at) VALUES (?, ?, ?, ?, 0)",
+               "namesake" + std::to_string(digits), taken.Shown(), taken.name, taken.digits);
+    }
+  });
+  AnswerTheCountryScreen(player);
+  player.Tap("CountryScreen/ContinueButton");
+  FillInTheProfile(player);
+  player.Tap("Profile_Init_Screen/ContinueButton");
+
+  player.WaitUntil([&] { return !player.TextOf("NameError").empty(); }, "the name's refusal");
+  EXPECT_EQ(player.TextOf("NameError"), "الاسم ده واخده لاعيبة كتير، اختار اسم تاني");
+  EXPECT_FALSE(player.Sees("PopupButton0")) << "trying again later would not help";
+  EXPECT_FALSE(CanContinue("Profile_Init_Screen"));
+  EXPECT_EQ(player.WaitFor<TextField>("NameField").Text(), "صقر النيل ");
+  EXPECT_EQ(server.CountRequests("StarterBundleV2"), 0);
+
+  Fill(player, "NameField", "نسر_النيل");
+  EXPECT_EQ(player.TextOf("NameError"), "");
+  player.Tap("Profile_Init_Screen/ContinueButton");
+  WaitForHome();
+  EXPECT_THAT(player.TextOf("PlayerBanner"), StartsWith("نسر_النيل"));
 }
 
 TEST_F(Home, WithoutATicketThePlayButtonSellsOneWhileTheCoinsLast) {

@@ -129,6 +129,7 @@ TEST(SignIn, EachNameWithItsDigitsBelongsToOnePlayer) {
   });
   const Reply crowded = rename(rene, "Mido");
   EXPECT_EQ(crowded.status, 409);
+  EXPECT_EQ(crowded.body["code"], 409) << "no code of its own, for the game to tell it from a name that breaks a rule";
   EXPECT_THAT(crowded.body["message"].AsString(), HasSubstr("no digits left"));
   EXPECT_THAT(rene.Ok("GET", "/v1/auth/player")["name"].AsString(), StartsWith("Omar#"));
 }

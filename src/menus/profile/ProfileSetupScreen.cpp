@@ -8,6 +8,8 @@
 #include "foundation/CloudCodeManager.h"
 #include "foundation/GameServicesManager.h"
 #include "menus/profile/Age.h"
+#include "platform/services/AuthenticationRecords.h"
+#include "platform/services/ServiceError.h"
 #include "platform/services/Services.h"
 #include "shell/NameInputValidator.h"
 #include "shell/ScreenManager.h"
@@ -87,7 +89,15 @@ Task<> ProfileSetupScreen::Continue() {
     UIManager::Instance()->NavigateTo("Play");
   } catch (const std::exception& error) {
     Log::Warning("[ProfileSetupScreen] The profile was not saved: {0}", error.what());
-    PopupManager::Instance().MainPopupInvoker().TryAgainLaterPopup();
+    const auto* refusal = dynamic_cast<const ServiceError*>(&error);
+    if (refusal && refusal->code == AuthenticationErrorCodes::kNameHasNoDigitsLeft) {
+      // Trying again would meet the same namesakes: it is the name that has to change, and the field keeps it to edit.
+      _selectedName.clear();
+      _errorText->SetText("الاسم ده واخده لاعيبة كتير، اختار اسم تاني");
+      CheckCompleteness();
+    } else {
+      PopupManager::Instance().MainPopupInvoker().TryAgainLaterPopup();
+    }
   }
   _isContinueInProgress = false;
 }

@@ -76,6 +76,9 @@ inline constexpr int kAccountLinkLimitExceeded = 10004;
 inline constexpr int kInvalidSessionToken = 10007;
 /// The server has no way to check accounts of that platform.
 inline constexpr int kInvalidProvider = 10008;
+/// Every digit of the name is held by a namesake, so only another name will do. A refusal with no code of its own, and
+/// so its HTTP status.
+inline constexpr int kNameHasNoDigitsLeft = 409;
 }  // namespace AuthenticationErrorCodes
 
 }  // namespace marma

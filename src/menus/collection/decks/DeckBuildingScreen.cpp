@@ -20,10 +20,10 @@ std::string_view FaultText(NameFault fault) {
   switch (fault) {
     case NameFault::None: return {};
     case NameFault::TooLong: return "اسم الدكة طويل شوية، خليه 64 حرف أو أقل";
-    case NameFault::Control: return "اسم الدكة لازم يبقى سطر واحد من غير رموز تحكم";
-    case NameFault::Hidden: return "في اسم الدكة حرف مخفي أو علامة اتجاه، امسحه وجرب تاني";
+    case NameFault::Control: return "اسم الدكة لازم يبقى سطر واحد من غير رموز غريبة";
+    case NameFault::Hidden: return "في اسم الدكة حرف مش باين أو علامة اتجاه، اكتبه من جديد";
     case NameFault::CrowdedMarks: return "التشكيل كتير على حرف واحد في اسم الدكة، خففه شوية";
-    case NameFault::Noncharacter: return "في اسم الدكة رمز مش حرف، امسحه وجرب تاني";
+    case NameFault::Noncharacter: return "في اسم الدكة رمز مش معروف، امسحه وجرب تاني";
   }
   return {};
 }

@@ -81,12 +81,18 @@ Stage::Stage(QSize windowSize) : _window(std::make_unique<GameWindow>()) {
 }
 
 Stage::~Stage() {
-  End();
-  AppLifetime().End();
+  Clear();
   _root->Destroy();
   PerRun<NodeLoop>().FreeDestroyed();
   _window.reset();
   PerRun<CurrentStage>().stage = nullptr;
+}
+
+void Stage::Clear() {
+  End();
+  AppLifetime().End();
+  for (Node* layer : _layers) layer->DestroyChildren();
+  PerRun<NodeLoop>().FreeDestroyed();
 }
 
 Stage& Stage::Current() {

@@ -23,6 +23,9 @@ class Stage : public Lifetime {
   explicit Stage(QSize windowSize = {});
   ~Stage();
   static Stage& Current();
+  /// As the game quits: ends all that runs and destroys every node, which may still report what it was doing. The
+  /// window stays until the stage goes.
+  void Clear();
 
   QQuickWindow& Window() { return *_window; }
   /// The screen-sized node above which there is nothing.

@@ -87,7 +87,6 @@ QtHost::QtHost(Drawing drawing) : _drawing(drawing) {
 
 QtHost::~QtHost() {
   _compiledAhead.clear();
-  qDeleteAll(_templates);
   _engine.reset();
   _animations.reset();
   _application.reset();
@@ -108,11 +107,10 @@ void QtHost::IndexTemplates() {
   }
 }
 
-QQmlComponent& QtHost::Template(const QString& name) {
-  if (!_templateFiles.contains(name)) throw std::runtime_error("There is no template " + FromQt(name) + ".qml");
-  QQmlComponent*& component = _templates[name];
-  if (!component) component = new QQmlComponent(_engine.get(), _templateFiles[name]);
-  return *component;
+QUrl QtHost::TemplateFile(const QString& name) const {
+  const auto file = _templateFiles.find(name);
+  if (file == _templateFiles.end()) throw std::runtime_error("There is no template " + FromQt(name) + ".qml");
+  return *file;
 }
 
 void QtHost::CompileTemplatesAhead() {

@@ -30,6 +30,8 @@ std::unique_ptr<QGuiApplication> MakeApplication(QtHost::Drawing drawing) {
   // One thread draws and plays, so that the frame clock alone decides what happens when.
   qputenv("QSG_RENDER_LOOP", "basic");
   qputenv("QML_DISABLE_DISK_CACHE", "1");
+  // A picture is kept once, as its texture: the painted copy goes once the texture has it.
+  qputenv("QSG_TRANSIENT_IMAGES", "1");
   if (drawing == QtHost::Drawing::Off) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   // Shapes and pictures smooth their own edges: multisampling triples the cost of a frame with no graphics card.

@@ -84,6 +84,9 @@ Stage::~Stage() {
   Clear();
   _root->Destroy();
   PerRun<NodeLoop>().FreeDestroyed();
+  // Qt's cache keeps pictures that have handed their painted copies to this window's textures. A later window would
+  // draw them blank.
+  _window->releaseResources();
   _window.reset();
   PerRun<CurrentStage>().stage = nullptr;
 }

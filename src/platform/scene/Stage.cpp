@@ -137,8 +137,13 @@ QImage Stage::Grab() {
   return _window->grabWindow();
 }
 
-int Stage::Run() {
+void Stage::PaintEveryFrame() {
   static_cast<GameWindow&>(*_window).paintsEveryFrame = true;
+  _window->update();
+}
+
+int Stage::Run() {
+  PaintEveryFrame();
   QElapsedTimer sinceLastFrame;
   sinceLastFrame.start();
   QTimer frames;
@@ -170,7 +175,6 @@ int Stage::Run() {
   // Not before the first scene is up, which would have to wait its turn.
   Scenes::Loaded().Subscribe(*this, [](const SceneInfo&) { QtHost::Current().CompileTemplatesAhead(); });
   startNextFrame();
-  _window->update();
   return QGuiApplication::exec();
 }
 

@@ -40,6 +40,9 @@ class Stage : public Lifetime {
 
   /// Draws the frame as it stands and returns it.
   QImage Grab();
+  /// From now on a frame that has changed is painted, as when the game runs in real time; a stepped game is otherwise
+  /// painted only when its picture is taken.
+  void PaintEveryFrame();
   /// Ticks the Runtime in real time until the window is closed or Quit is called.
   int Run();
   void Quit();

@@ -2,6 +2,7 @@
 
 #include "app/Installers.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
 #include "platform/services/Services.h"
 
 namespace marma {
@@ -13,6 +14,8 @@ App::App() {
 }
 
 App::~App() {
+  // A screen still open reports its time as it closes, and that event is kept too.
+  Stage::Current().Clear();
   Services::Get().KeepUnsentEvents();
 }
 

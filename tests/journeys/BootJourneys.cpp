@@ -101,11 +101,11 @@ TEST_F(Boot, AWeekAwayWithoutTicketsIsReported) {
 }
 
 TEST_F(Boot, AnalyticsNotUploadedAtQuitArriveOnceAfterTheNextLaunch) {
-  const auto clicksStored = [this] {
-    return server.Transact([](server::Transaction& db) {
+  const auto stored = [this](const std::string& name, const std::string& about) {
+    return server.Transact([&](server::Transaction& db) {
       return *db.One<int>(
-          "SELECT COUNT(*) FROM analytics_events WHERE intake = 'analytics' AND name = 'Button_Click' AND "
-          "parameters LIKE '%CollectionTab%'");
+          "SELECT COUNT(*) FROM analytics_events WHERE intake = 'analytics' AND name = ? AND parameters LIKE ?", name,
+          "%" + about + "%");
     });
   };
   StartAtHome();
@@ -117,7 +117,9 @@ TEST_F(Boot, AnalyticsNotUploadedAtQuitArriveOnceAfterTheNextLaunch) {
   Relaunch();
   WaitForHome();
   player.Wait(11s);
-  EXPECT_EQ(clicksStored(), 1);
+  EXPECT_EQ(stored("Button_Click", "CollectionTab"), 1);
+  // The collection was still open when the game quit.
+  EXPECT_EQ(stored("Screen_Time", R"("Collection")"), 1);
 }
 
 TEST_F(Boot, ATaskThatFailsTwiceStillCompletes) {

@@ -1,6 +1,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 
 #include "economy/EconomyManager.h"
@@ -21,6 +22,9 @@ constexpr int kWarmUpRounds = 10;
 constexpr double kMostUsualGrowth = 0.05;
 constexpr double kMostTotalGrowth = 24;
 constexpr double kMostResident = 350;
+/// Opened in every round, each showing cards that may not have been seen yet.
+constexpr std::array kPacks{"PACK__BRONZE", "PACK__SILVER", "PACK__GOLD"};
+constexpr int kDeckEditorVisits = 3;
 
 double MegabytesInUse() {
   const auto heap = mallinfo2();
@@ -56,11 +60,22 @@ class SoakMatches : ServerSeed, public Journey {
   /// Every menu that a player goes through between matches, and back home.
   void WalkTheMenus() {
     const Collector me(player, server, PlayerId());
+    for (const char* pack : kPacks) me.Grant(pack);
     me.OpenTab("Packs");
-    me.OpenTab("Decks");
-    player.Tap("DeckSlot1");
-    me.Pick("AttackingGrid/CARD_ACTION__A3");
-    player.Tap("ExitPanelButton");
+    for (const char* pack : kPacks) {
+      player.Tap(pack);
+      player.Tap("AddToDeckButton");
+      player.WaitFor("PackOpeningScreen");
+      player.Wait(2500ms);
+      player.Tap("SkipButton");
+      player.Tap("ContinueButton");
+    }
+    for (int visit = 0; visit < kDeckEditorVisits; ++visit) {
+      me.OpenTab("Decks");
+      player.Tap("DeckSlot1");
+      me.Pick("AttackingGrid/CARD_ACTION__A3");
+      player.Tap("ExitPanelButton");
+    }
     me.OpenTab("Decks");
     player.Tap("CardsGalleryButton");
     me.Open("Looks", "CosmeticsGallery");
@@ -89,6 +104,9 @@ TEST_F(SoakMatches, MemoryStaysFlat) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "The sanitizers' allocator holds freed memory back; LeakSanitizer watches for leaks instead.";
 #endif
+  // Drawn (`tools/tour --suite soak 'Soak*'`), every frame is painted as for a player: most of what pictures cost
+  // lies in what is drawn.
+  if (QtHost::Current().IsDrawing()) Stage::Current().PaintEveryFrame();
   StartAtHome();
   player.patience = 120s;
   std::vector<double> growths;

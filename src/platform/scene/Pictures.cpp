@@ -13,7 +13,7 @@
 namespace marma {
 namespace {
 
-constexpr qsizetype kCacheBytes = 24 << 20;
+constexpr qsizetype kCacheBytes = 8 << 20;
 constexpr QSize kMissingSize{128, 128};
 
 QString FileOf(const QString& picture) {

@@ -30,6 +30,8 @@ std::unique_ptr<QGuiApplication> MakeApplication(QtHost::Drawing drawing) {
   // One thread draws and plays, so that the frame clock alone decides what happens when.
   qputenv("QSG_RENDER_LOOP", "basic");
   qputenv("QML_DISABLE_DISK_CACHE", "1");
+  // A picture is kept once, as its texture: the painted copy goes once the texture has it.
+  qputenv("QSG_TRANSIENT_IMAGES", "1");
   if (drawing == QtHost::Drawing::Off) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   // Shapes and pictures smooth their own edges: multisampling triples the cost of a frame with no graphics card.
@@ -87,7 +89,6 @@ QtHost::QtHost(Drawing drawing) : _drawing(drawing) {
 
 QtHost::~QtHost() {
   _compiledAhead.clear();
-  qDeleteAll(_templates);
   _engine.reset();
   _animations.reset();
   _application.reset();
@@ -108,11 +109,10 @@ void QtHost::IndexTemplates() {
   }
 }
 
-QQmlComponent& QtHost::Template(const QString& name) {
-  if (!_templateFiles.contains(name)) throw std::runtime_error("There is no template " + FromQt(name) + ".qml");
-  QQmlComponent*& component = _templates[name];
-  if (!component) component = new QQmlComponent(_engine.get(), _templateFiles[name]);
-  return *component;
+QUrl QtHost::TemplateFile(const QString& name) const {
+  const auto file = _templateFiles.find(name);
+  if (file == _templateFiles.end()) throw std::runtime_error("There is no template " + FromQt(name) + ".qml");
+  return *file;
 }
 
 void QtHost::CompileTemplatesAhead() {

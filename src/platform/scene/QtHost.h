@@ -26,7 +26,7 @@ class QtHost {
 
   bool IsDrawing() const { return _drawing == Drawing::On; }
   QQmlEngine& Engine() { return *_engine; }
-  QQmlComponent& Template(const QString& name);
+  QUrl TemplateFile(const QString& name) const;
   /// Compiles every template on another thread, so that none has to be compiled when it is first wanted.
   void CompileTemplatesAhead();
   /// Moves Qt's animations and timers on by one frame.
@@ -40,7 +40,6 @@ class QtHost {
   std::unique_ptr<FrameAnimationDriver> _animations;
   std::unique_ptr<QQmlEngine> _engine;
   QHash<QString, QUrl> _templateFiles;
-  QHash<QString, QQmlComponent*> _templates;
   std::vector<std::unique_ptr<QQmlComponent>> _compiledAhead;
 };
 

@@ -16,8 +16,10 @@ namespace marma {
 namespace {
 
 /// The scene just freed was most of what the heap held. Its pages go back to the system, or else what the process
-/// holds would only ever grow, by whatever the allocator cannot reuse of it.
+/// holds would only ever grow, by whatever the allocator cannot reuse of it. So do the buffers that the drawing kept
+/// for it and the pictures that nothing shows any more.
 void ReturnFreedMemory() {
+  Stage::Current().Window().releaseResources();
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif

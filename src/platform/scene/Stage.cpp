@@ -81,12 +81,21 @@ Stage::Stage(QSize windowSize) : _window(std::make_unique<GameWindow>()) {
 }
 
 Stage::~Stage() {
-  End();
-  AppLifetime().End();
+  Clear();
   _root->Destroy();
   PerRun<NodeLoop>().FreeDestroyed();
+  // Qt's cache keeps pictures that have handed their painted copies to this window's textures. A later window would
+  // draw them blank.
+  _window->releaseResources();
   _window.reset();
   PerRun<CurrentStage>().stage = nullptr;
+}
+
+void Stage::Clear() {
+  End();
+  AppLifetime().End();
+  for (Node* layer : _layers) layer->DestroyChildren();
+  PerRun<NodeLoop>().FreeDestroyed();
 }
 
 Stage& Stage::Current() {
@@ -128,8 +137,13 @@ QImage Stage::Grab() {
   return _window->grabWindow();
 }
 
-int Stage::Run() {
+void Stage::PaintEveryFrame() {
   static_cast<GameWindow&>(*_window).paintsEveryFrame = true;
+  _window->update();
+}
+
+int Stage::Run() {
+  PaintEveryFrame();
   QElapsedTimer sinceLastFrame;
   sinceLastFrame.start();
   QTimer frames;
@@ -161,7 +175,6 @@ int Stage::Run() {
   // Not before the first scene is up, which would have to wait its turn.
   Scenes::Loaded().Subscribe(*this, [](const SceneInfo&) { QtHost::Current().CompileTemplatesAhead(); });
   startNextFrame();
-  _window->update();
   return QGuiApplication::exec();
 }
 

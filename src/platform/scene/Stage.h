@@ -23,6 +23,9 @@ class Stage : public Lifetime {
   explicit Stage(QSize windowSize = {});
   ~Stage();
   static Stage& Current();
+  /// As the game quits: ends all that runs and destroys every node, which may still report what it was doing. The
+  /// window stays until the stage goes.
+  void Clear();
 
   QQuickWindow& Window() { return *_window; }
   /// The screen-sized node above which there is nothing.
@@ -37,6 +40,9 @@ class Stage : public Lifetime {
 
   /// Draws the frame as it stands and returns it.
   QImage Grab();
+  /// From now on a frame that has changed is painted, as when the game runs in real time; a stepped game is otherwise
+  /// painted only when its picture is taken.
+  void PaintEveryFrame();
   /// Ticks the Runtime in real time until the window is closed or Quit is called.
   int Run();
   void Quit();

@@ -19,10 +19,6 @@ void Attach(Node& node, QQuickItem* parent) {
 
 }  // namespace
 
-QQmlComponent& Template(std::string_view name) {
-  return QtHost::Current().Template(ToQt(name));
-}
-
 Node& detail::Instantiate(QQmlComponent& source, const QMetaObject& type, QQuickItem* parent,
                           const QVariantMap& properties) {
   if (!source.isReady()) throw std::runtime_error(FromQt(source.errorString()));
@@ -41,6 +37,16 @@ Node& detail::Instantiate(QQmlComponent& source, const QMetaObject& type, QQuick
 
   PerRun<NodeLoop>().Wake(*static_cast<Node*>(made.release()));
   return *node;
+}
+
+Node& detail::Instantiate(std::string_view name, const QMetaObject& type, QQuickItem* parent,
+                          const QVariantMap& properties) {
+  // A component holds on to the bindings and objects of the copy it made last, until it makes the next one, and a
+  // scene's would hold the whole scene after it is gone. The engine keeps the compiled file, so a component made for
+  // each copy costs little, and all it held goes with it.
+  QtHost& qt = QtHost::Current();
+  QQmlComponent source(&qt.Engine(), qt.TemplateFile(ToQt(name)));
+  return Instantiate(source, type, parent, properties);
 }
 
 std::string_view detail::ClassName(const QMetaObject& type) {

@@ -10,11 +10,9 @@
 // returns. No parent means the root of the current scene. A template that fails to load throws.
 namespace marma {
 
-/// The template in the QML file of this name, in whichever folder it lies.
-QQmlComponent& Template(std::string_view name);
-
 namespace detail {
 Node& Instantiate(QQmlComponent& source, const QMetaObject& type, QQuickItem* parent, const QVariantMap& properties);
+Node& Instantiate(std::string_view name, const QMetaObject& type, QQuickItem* parent, const QVariantMap& properties);
 std::string_view ClassName(const QMetaObject& type);
 void Adopt(Node& node, QQuickItem* parent);
 }  // namespace detail
@@ -24,9 +22,10 @@ T* Instantiate(QQmlComponent& source, QQuickItem* parent = nullptr, const QVaria
   return static_cast<T*>(&detail::Instantiate(source, T::staticMetaObject, parent, properties));
 }
 
+/// A copy of the template in the QML file of this name, in whichever folder it lies.
 template <class T = Node>
 T* Instantiate(std::string_view name, QQuickItem* parent = nullptr, const QVariantMap& properties = {}) {
-  return Instantiate<T>(Template(name), parent, properties);
+  return static_cast<T*>(&detail::Instantiate(name, T::staticMetaObject, parent, properties));
 }
 
 /// A copy of the QML file named for the class.

@@ -68,6 +68,8 @@ void UIManager::MakeClosedScreen() {
   const ClosedScreen next = _closedScreens.front();
   _closedScreens.pop_front();
   UIContainerBase* container = Instantiate<UIContainerBase>(*next.source, next.parent);
+  // Each screen is made once, and its component would hold on to all that it made.
+  delete next.source;
   if (!_screensDict.emplace(container->Name(), container).second) {
     Log::Error("Two screens are named {0}", container->Name());
   }

@@ -23,6 +23,11 @@ Refusal Unknown() {
   return {401, "The access token is missing, unknown or expired."};
 }
 
+/// The caller's address, as the rate limit counts it.
+std::string AddressOf(const Request& request) {
+  return "address " + ClientOf(request.peer);
+}
+
 /// While the database cannot be reached, a request is refused as one to send again soon, having done nothing.
 template <class Serve>
 Response Reaching(const Serve& serve) {
@@ -43,7 +48,7 @@ Api::Api(Database& database, ServerClock clock, int requestsPerSecond)
 void Api::Public(std::string method, std::string pattern, Handler handler) {
   _router.Add({std::move(method), std::move(pattern),
                [this, handler = std::move(handler)](const Request& request, const Parameters& parameters) {
-                 _rateLimiter.Admit("address " + ClientOf(request.peer), _clock());
+                 _rateLimiter.Admit(AddressOf(request), _clock());
                  return Reaching([&] { return Run(handler, Locking::ByHandler, "", request, parameters); });
                }});
 }
@@ -62,7 +67,8 @@ void Api::AddForPlayer(std::string method, std::string pattern, Handler handler,
                      throw;
                    } catch (const std::exception&) {
                      // Writing for a player whose rows are gone fails; they were deleted with the token's own.
-                     if (!LookUp(tokenHash, _clock())) throw Unknown();
+                     const Time now = _clock();
+                     if (!LookUp(tokenHash, now)) RefuseToken(request, now);
                      throw;
                    }
                  });
@@ -80,10 +86,15 @@ std::optional<std::string> Api::LookUp(const std::string& tokenHash, Time now) {
   return std::move(grant->playerId);
 }
 
+void Api::RefuseToken(const Request& request, Time now) {
+  // A caller without a player pays for its refusals from its address's allowance, as on the routes open to all.
+  _rateLimiter.Admit(AddressOf(request), now);
+  throw Unknown();
+}
+
 Api::Caller Api::Identify(const Request& request) {
   constexpr std::string_view kScheme = "Bearer ";
-  // A caller without a player pays for its refusals from its address's allowance, as on the routes open to all.
-  const std::string address = "address " + ClientOf(request.peer);
+  const std::string address = AddressOf(request);
   const Time now = _clock();
   std::optional<std::string> playerId;
   std::string tokenHash;
@@ -99,10 +110,7 @@ Api::Caller Api::Identify(const Request& request) {
       playerId = LookUp(tokenHash, now);
     }
   }
-  if (!playerId) {
-    _rateLimiter.Admit(address, now);
-    throw Unknown();
-  }
+  if (!playerId) RefuseToken(request, now);
   return {std::move(*playerId), std::move(tokenHash)};
 }
 

@@ -54,6 +54,8 @@ class Api {
     std::string tokenHash;
   };
   Caller Identify(const Request& request);
+  /// Refuses the caller's token, counting that against its address.
+  [[noreturn]] void RefuseToken(const Request& request, Time now);
   /// Whose token it is, as the database says, which the known tokens then say too.
   std::optional<std::string> LookUp(const std::string& tokenHash, Time now);
   Response Run(const Handler& handler, Locking locking, const std::string& playerId, const Request& request,

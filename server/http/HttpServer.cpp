@@ -113,6 +113,8 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void OnRead(error_code error) {
+    // A request read after the connection gave way, from bytes that had already come, would be done unanswered.
+    if (_hasLeft) return;
     if (error == http::error::body_limit) return Refuse({413, "The body is too large."});
     if (error == http::error::header_limit) return Refuse({431, "The headers are too large."});
     if (error == http::error::end_of_stream) return;

@@ -115,6 +115,16 @@ TEST(Api, TheAddressesOfOneIpv6NetworkShareAnAllowance) {
   EXPECT_EQ(statuses.count(200), 30u);
 }
 
+/// As an operator would delete a player from the database.
+void DeleteWithItsTokens(TestServer& server, const TestPlayer& player) {
+  server.Transact([&](server::Transaction& db) {
+    for (const char* table : {"access_tokens", "sessions"}) {
+      db.Execute(fmt::format("DELETE FROM {0} WHERE player_id = ?", table), player.id);
+    }
+    db.Execute("DELETE FROM players WHERE id = ?", player.id);
+  });
+}
+
 TEST(Api, TheTokenOfAPlayerWhoseRowsAreGoneIsRefusedOnEveryServer) {
   TestServer server;
   const auto player = server.NewPlayer();
@@ -124,12 +134,7 @@ TEST(Api, TheTokenOfAPlayerWhoseRowsAreGoneIsRefusedOnEveryServer) {
   // Both servers have met the token, and would answer it from what they know.
   ASSERT_EQ(send(server.Backend(), "GET", "/v1/storage"), 200);
   ASSERT_EQ(send(server.Twin(), "GET", "/v1/storage"), 200);
-  server.Transact([&](server::Transaction& db) {
-    for (const char* table : {"access_tokens", "sessions"}) {
-      db.Execute(fmt::format("DELETE FROM {0} WHERE player_id = ?", table), player.id);
-    }
-    db.Execute("DELETE FROM players WHERE id = ?", player.id);
-  });
+  DeleteWithItsTokens(server, player);
 
   const std::pair<const char*, std::string> calls[] = {
       {"/v1/functions/Module_Collection/InitializeNewPlayer", Json::Object({{"playerId", player.id}}).Dump()},
@@ -143,6 +148,20 @@ TEST(Api, TheTokenOfAPlayerWhoseRowsAreGoneIsRefusedOnEveryServer) {
   // The other server finds out by itself, soon.
   server.Advance(5s);
   EXPECT_EQ(send(server.Twin(), "GET", "/v1/storage"), 401);
+}
+
+TEST(Api, ATokenFoundGoneOnlyAsItsCallFailsCountsAgainstTheCallersAddressToo) {
+  TestServer server([](auto& options) { options.requestsPerSecond = 2; });
+  const auto player = server.NewPlayer();
+  const auto send = [&](const char* method, const char* path, const std::string& authorization) {
+    return server.Backend().Handle({method, path, "{}", authorization, "", "6.6.6.6"}).status;
+  };
+  ASSERT_EQ(send("GET", "/v1/storage", "Bearer " + player.accessToken), 200);
+  DeleteWithItsTokens(server, player);
+  // The address's allowance of refusals is twenty; the known token's refusal is the last of them.
+  for (int i = 0; i < 19; ++i) ASSERT_EQ(send("GET", "/v1/storage", "Bearer forged"), 401);
+  EXPECT_EQ(send("POST", "/v1/functions/Module_DailyRewards/ClaimDailyReward", "Bearer " + player.accessToken), 401);
+  EXPECT_EQ(send("GET", "/v1/storage", "Bearer forged"), 429);
 }
 
 TEST(Api, ABodyThatNamesAMemberTwiceIsRefused) {

@@ -151,9 +151,14 @@ TEST(HttpServer, AFullTableMakesRoomForAWholeRequestByClosingTheOldestThatHasNon
       halfOpen.back()->Write("GET /healthz HTTP/1.1\r\nHost: ");
     }
   }
+  // Another address is answered, and once the server has taken in all the connections that came before, at once.
+  const auto healthFrom = [&](const char* from) {
+    const auto reply = HttpConnection(server.Port(), from).Send("GET", "/healthz");
+    return reply ? reply->status : 0;
+  };
+  EXPECT_EQ(healthFrom("127.0.3.1"), 200);
   const auto started = std::chrono::steady_clock::now();
-  const auto reply = HttpConnection(server.Port(), "127.0.3.1").Send("GET", "/healthz");
-  EXPECT_EQ(reply ? reply->status : 0, 200);
+  EXPECT_EQ(healthFrom("127.0.3.2"), 200);
   EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
   // The oldest gave way; the newest may still finish its request, and the one being answered is answered.
   EXPECT_FALSE(halfOpen.front()->Read());
@@ -163,6 +168,44 @@ TEST(HttpServer, AFullTableMakesRoomForAWholeRequestByClosingTheOldestThatHasNon
   released.release();
   const auto slow = busy.Read();
   EXPECT_EQ(slow ? slow->body["target"] : Json(), Json("/slow"));
+}
+
+TEST(HttpServer, AConnectionThatGivesWayHasNothingDone) {
+  std::mutex mutex;
+  std::set<std::string> answered;
+  std::binary_semaphore entered(0);
+  std::binary_semaphore released(0);
+  std::string large(32 << 20, ' ');
+  const HttpServer server(kAnyPort,
+                          [&](const Request& request) {
+                            if (request.target == "/large") {
+                              entered.release();
+                              released.acquire();
+                              return server::Response{200, std::move(large)};
+                            }
+                            const std::scoped_lock lock(mutex);
+                            answered.insert(request.target);
+                            return Echo(request);
+                          },
+                          {.connections = 2, .connectionsPerAddress = 0});
+  HttpConnection idle(server.Port());
+  ASSERT_EQ(idle.Send("GET", "/first").value().status, 200);
+  HttpConnection slowReader(server.Port());
+  slowReader.Write("GET /large HTTP/1.1\r\n\r\n");
+  entered.acquire();
+  // Setting out the large reply keeps the server's network thread busy for a while, so that a request on the idle
+  // connection and a new connection that finds every seat taken reach it together.
+  released.release();
+  std::this_thread::sleep_for(10ms);
+  idle.Write("GET /second HTTP/1.1\r\n\r\n");
+  HttpConnection newcomer(server.Port());
+  newcomer.Write("GET /third HTTP/1.1\r\n\r\n");
+  const auto reply = newcomer.Read();
+  EXPECT_EQ(reply ? reply->status : 0, 200);
+  // The idle one gave way before its request was read, and is closed with that request left undone.
+  EXPECT_FALSE(idle.Read());
+  const std::scoped_lock lock(mutex);
+  EXPECT_FALSE(answered.contains("/second"));
 }
 
 TEST(HttpServer, WrongJoinCodesFromOneAddressSlowItsGuessingButNotAPlayerWhoMistypes) {

@@ -1,4 +1,5 @@
 #include "economy/MatchSettlement.h"
+#include "economy/records/Deck.h"
 #include "netmatch/MatchOutcome.h"
 #include "netmatch/bot/BotNetworkObject.h"
 #include "netmatch/matchmaking/LobbyManager.h"
@@ -238,12 +239,20 @@ TEST_F(Bot, PlaysOnlyWhatItMayAndShowsNoWholeScreenStep) {
 
 TEST_F(Bot, EveryPersonalityBringsRealCardsAndCosmetics) {
   const auto list = LoadJson<BotConfigList>(ContentPath("game/bots.json"), JsonMode::Strict);
+  const auto limits = LoadJson<DeckConfig>(ContentPath("server/remote-config/DeckConfig.json"));
   EXPECT_THAT(list.bots, SizeIs(Ge(12)));
-  for (const BotPersonality& personality : list.bots) {
+  std::vector<BotPersonality> everyone = list.bots;
+  everyone.push_back(list.defaultBotPersonality);
+  for (const BotPersonality& personality : everyone) {
     const PlayerMatchData& data = personality.botMatchData;
     SCOPED_TRACE(data.playerName);
     EXPECT_TRUE(list.botDifficultyDictionary.ContainsKey(personality.botDifficulty));
     EXPECT_THAT(MasterManagerSO::cardsSOsList().ConvertCardsIds(*data.deck), SizeIs(data.deck->size()));
+    // A deck that a player could play, so that the bot's figures are ones a player can meet.
+    Deck deck{.cardBackItemDataId = data.cardBack};
+    for (const std::string& card : *data.deck) deck.Add(ItemId(eItemType::CARD_ACTION, card));
+    EXPECT_TRUE(deck.ValidateDeck(limits));
+    EXPECT_EQ(deck.deckState, eDeckState::Completed);
     const auto shown = data.GenerateCosmeticsSpriteData();
     EXPECT_THAT((std::array{shown.avatarFullAvatar.id, shown.stadiumPlayground.id, shown.stadiumDeck.id,
                             shown.stadiumGraveyard.id, shown.cardBack.id, shown.ball.id}),

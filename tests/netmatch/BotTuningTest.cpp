@@ -72,8 +72,13 @@ int BotsMargin(const Answerer& person, const std::vector<std::vector<int>>& deck
   const CardsSosList& catalogue = MasterManagerSO::cardsSOsList();
   match.cards.GetPlayer(0).deck = Shuffled(ExtensionMethods::GetRandomItem(decks));
   match.cards.GetPlayer(1).deck = Shuffled(catalogue.ConvertCardsIds(personality.botMatchData.deck.value()));
-  for (ScriptedPlayer& player : match.player) PlayCards(player);
+  PlayCards(match.player[0]);
+  // The bot plays a card whenever it can, and picks at random.
   match.player[1].isBot = true;
+  match.player[1].onHand = [&](const ChooseCardFromHandRequest& request) {
+    return BotNetworkObject::PickCard(request, botsRandom);
+  };
+  match.player[1].onPick = [](const std::vector<int>& offer) { return ExtensionMethods::GetRandomItem(offer); };
 
   // The person's answer to a turn is drawn when the first of the two is asked, for the bot gives up once the person is
   // right first.

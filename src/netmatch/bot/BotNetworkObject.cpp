@@ -24,10 +24,13 @@ Task<> BotNetworkObject::ChooseCardStep(ChooseCardFromHandRequest request) {
   Spawn(View().ChooseCardFromHand(_playerId, request));
   Note("Choose Card Ended", _playerId);
   co_await Delay(kCardThinkingTime);
+  _selectedCard.Offer({PickCard(std::move(request), _random)});
+}
 
+int BotNetworkObject::PickCard(ChooseCardFromHandRequest request, Random& random) {
   std::erase_if(request.cardsInput, std::not_fn(&CardInput::IsPlayable));
   const auto& playable = request.cardsInput;
-  _selectedCard.Offer({playable.empty() ? kNone : ExtensionMethods::GetRandomItem(playable, _random).cardId});
+  return playable.empty() ? kNone : ExtensionMethods::GetRandomItem(playable, random).cardId;
 }
 
 Task<> BotNetworkObject::ChooseCardFromChoicesStep(ChooseCardFromChoicesRequest request) {

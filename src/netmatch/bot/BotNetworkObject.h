@@ -19,6 +19,8 @@ class BotNetworkObject final : public PlayerNetworkObjectBase {
   void SetId(int playerId) { _playerId = playerId; }
   void SetConfig(BotConfig config) { _config = std::move(config); }
 
+  /// The card the bot plays from what it is offered: any playable one, never a pass while one is playable.
+  static int PickCard(ChooseCardFromHandRequest request, Random& random);
   /// The answer the bot means to give to a question, and the time it takes, unless the human is right first.
   static InputResult PlanAnswer(const BotConfig& config, const ShowQuestionRequest& request, Random& random);
 

@@ -65,11 +65,13 @@ void ShowSettled(const UnsettledMatch& kept, const EndMatchResult& result) {
   popups.EnqueueRequest(ePopupDetail::KeptMatchSettled, request, {PopupAction{}});
 }
 
-/// The server has heard the match and turned it down for good, as one that is not the player's newest.
+/// The server has heard the match and turned it down for good, as one that is not the player's newest. A request that
+/// was not signed in, timed out on its way (as a proxy in front of the server says) or was rate-limited was not heard.
 bool IsRefusal(const std::exception& error) {
+  constexpr int kTimedOutOnItsWay = 408;
   const auto* failure = dynamic_cast<const CloudCodeManager::PlainServerFunctionError*>(&error);
   return failure && failure->code >= 400 && failure->code < 500 && failure->code != ServiceError::kNotSignedIn &&
-         failure->code != ServiceError::kRateLimited;
+         failure->code != kTimedOutOnItsWay && failure->code != ServiceError::kRateLimited;
 }
 
 /// Sets the end of the player's wait once it is shown, or once it has been due for as long as a wait lasts.

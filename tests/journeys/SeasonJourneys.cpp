@@ -164,6 +164,23 @@ TEST_F(Objectives, AClaimWhoseReplyIsLostShowsTheGiftThatItWasGranted) {
   EXPECT_THAT(events, Contains(Key("Objective_Claimed")).Times(1));
 }
 
+TEST_F(Objectives, AClaimWhoseReplyAndSecondLookAreBothLostShowsNoPrizeAndTheGiftLater) {
+  AllowError("Cannot connect to the server.");
+  StartAtHome();
+  ReachTheFirstOfTheDay();
+  player.Tap("ObjectivesButton");
+  server.FailNext("ClaimObjectiveGift", TestServer::Fault::LostReply);
+  server.FailNext("GetActiveObjectives", TestServer::Fault::Unreachable);
+  player.Tap("DailyPage/ClaimButton");
+  EXPECT_THAT(TakePopup(), HasSubstr("حصلت حاجة مش متوقعة"));
+  EXPECT_THAT(Reported("Objective_Claimed", "objectiveId"), IsEmpty());
+
+  WaitForHome();
+  player.Tap("ObjectivesButton");
+  EXPECT_TRUE(player.Sees("DailyPage/Completed"));
+  EXPECT_FALSE(player.Sees("DailyPage/ClaimButton"));
+}
+
 TEST_F(Season, ShowsTheStandingsAndPaysItsPrizeOnce) {
   StartAtHome();
   AddRivals({"wins_bucket", "wins_global"});

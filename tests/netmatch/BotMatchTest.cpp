@@ -86,6 +86,27 @@ TEST_F(BotMatch, AKeptMatchThatTheServerTurnsDownIsDroppedBeforeTheNextLobby) {
   EXPECT_TRUE(game.Home().IsMatchMaking());
 }
 
+TEST_F(BotMatch, AKeptMatchIsDroppedOnlyWhenTheServerHasTurnedItDown) {
+  const std::pair<HttpResponse, bool> replies[] = {
+      {{409, R"({"code":409,"message":"The player has not started a match."})"}, true},
+      {{400, R"({"code":400,"message":"concedeId must be -1, 0 or 1."})"}, true},
+      // None of these is an answer to the match: each is to be asked again.
+      {{401, R"({"code":401,"message":"The access token is missing, unknown or expired."})"}, false},
+      {{429, R"({"code":429,"message":"Too many requests.","retryAfter":2})"}, false},
+      {{408, "<html><body>Request Timeout</body></html>"}, false},
+      {{500, R"({"code":500,"message":"The server failed."})"}, false},
+  };
+  for (const auto& [reply, isDropped] : replies) {
+    Preferences::SetString("UnsettledMatch", ToJson(UnsettledMatch{me, "an-earlier-lobby", MatchState{}, kNone}));
+    // Twice, for a refused token is renewed and the request sent again.
+    server.ReplyNext("EndMatch", reply, 2);
+    const Task<> settling = MatchSettlement::SettleKept();
+    player.WaitUntil([&] { return settling.IsDone(); }, "the server's reply");
+    EXPECT_NE(Preferences::HasKey("UnsettledMatch"), isDropped) << "after a " << reply.status;
+    server.ClearFaults();
+  }
+}
+
 TEST_F(BotMatch, NoLobbyIsEnteredWhileAKeptMatchIsOnItsWayToTheServer) {
   Preferences::SetString("UnsettledMatch", ToJson(UnsettledMatch{me, "an-earlier-lobby", MatchState{}, kNone}));
   server.FailNext("EndMatch", Fault::Silence);

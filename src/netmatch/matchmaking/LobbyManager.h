@@ -43,7 +43,7 @@ class LobbyManager : public Lifetime {
   static LobbyData SerializeLobbyData(const std::map<std::string, std::string>& values);
 
  private:
-  /// This device has just entered the held lobby.
+  /// Follows the held lobby, which this device has just entered.
   Task<> FollowLobby();
   Task<> SubscribeToLobbyEvent(std::string lobbyId);
   void OnLobbyChanged(const LobbyChanges& changes);

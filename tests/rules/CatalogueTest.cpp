@@ -2,8 +2,8 @@
 #include "rules/CardsSosList.h"
 #include "rules/CosmeticCardDictSo.h"
 #include "rules/DeckConfig.h"
-#include "tests/support/rules/ScriptedPlayer.h"
 #include "tests/support/Testing.h"
+#include "tests/support/rules/ScriptedPlayer.h"
 
 namespace marma::testing {
 namespace {

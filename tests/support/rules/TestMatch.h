@@ -1,8 +1,8 @@
 #pragma once
 
 #include "rules/NetworkMatch.h"
-#include "tests/support/rules/ScriptedPlayer.h"
 #include "tests/support/Testing.h"
+#include "tests/support/rules/ScriptedPlayer.h"
 
 namespace marma::testing {
 

@@ -5,6 +5,7 @@
 #include "matchview/tutorial/TutorialMatchView.h"
 #include "platform/core/Json.h"
 #include "platform/core/Paths.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Tree.h"
 #include "rules/MatchConfig.h"

@@ -216,9 +216,16 @@ void Switchboard::NoteHeard(std::stop_token stop) {
     const Heard heard = *std::exchange(_heard, std::nullopt);
     lock.unlock();
     LogErrors("Recording that the relay's games are alive", [&] {
+      // A host who has booked another game, through any server, has left this one.
+      std::vector<std::string> ended;
       _database.Write([&](Transaction& db) {
-        for (const std::string& id : heard.ids) allocations::NoteHeard(db, id, heard.at);
+        ended.clear();
+        for (const std::string& id : heard.ids) {
+          allocations::NoteHeard(db, id, heard.at);
+          if (allocations::IsClosed(db, id)) ended.push_back(id);
+        }
       });
+      End(std::move(ended));
     });
   }
 }

@@ -134,8 +134,8 @@ void Switchboard::Pass(PeerId sender, const Game& game, const RelayPacket& packe
   if (packet.kind == RelayPacketKind::Data) {
     const PeerId receiver = sender == game.host ? game.guest : game.host;
     // What one device sends never costs the other its seat: one that has more waiting for its peer than half of what
-    // may wait is the one that leaves. A whole match sends less than an eighth of that, so neither can a peer that is
-    // slow to take have an honest sender sent away.
+    // may wait is the one that leaves. A whole match, each message counted with what it costs, comes to less than a
+    // sixth of that, so neither can a peer that is slow to take have an honest sender sent away.
     if (_udp->Waiting(receiver) > UdpTransport::kMaxQueuedBytes / 2) return Remove(sender);
     _udp->Send(receiver, packet.Encode());
   } else if (packet.kind == RelayPacketKind::PeerLeft && sender == game.host) {
@@ -216,9 +216,16 @@ void Switchboard::NoteHeard(std::stop_token stop) {
     const Heard heard = *std::exchange(_heard, std::nullopt);
     lock.unlock();
     LogErrors("Recording that the relay's games are alive", [&] {
+      // A host who has booked another game, through any server, has left this one.
+      std::vector<std::string> ended;
       _database.Write([&](Transaction& db) {
-        for (const std::string& id : heard.ids) allocations::NoteHeard(db, id, heard.at);
+        ended.clear();
+        for (const std::string& id : heard.ids) {
+          allocations::NoteHeard(db, id, heard.at);
+          if (allocations::IsClosed(db, id)) ended.push_back(id);
+        }
       });
+      End(std::move(ended));
     });
   }
 }

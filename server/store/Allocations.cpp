@@ -46,6 +46,10 @@ void Close(Transaction& db, std::string_view id) {
   db.Execute("UPDATE allocations SET closed = 1 WHERE id = ?", id);
 }
 
+bool IsClosed(Transaction& db, std::string_view id) {
+  return db.One<bool>("SELECT closed FROM allocations WHERE id = ?", id) == true;
+}
+
 std::vector<std::string> OpenOf(Transaction& db, std::string_view hostId) {
   return db.All<std::string>("SELECT id FROM allocations WHERE host_id = ? AND closed = 0", hostId);
 }

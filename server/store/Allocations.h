@@ -35,6 +35,7 @@ void FreeGuestSeat(Transaction& db, std::string_view id);
 void NoteHeard(Transaction& db, std::string_view id, Time now);
 /// The host is gone.
 void Close(Transaction& db, std::string_view id);
+bool IsClosed(Transaction& db, std::string_view id);
 /// The ids of those of this host's that are not closed.
 std::vector<std::string> OpenOf(Transaction& db, std::string_view hostId);
 /// Forgets the games that this host has left, so that none is taken for the next.

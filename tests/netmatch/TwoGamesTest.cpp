@@ -151,6 +151,17 @@ TEST_F(HastyRelay, AFriendWhoComesAfterTheWaitingHostsSeatHasLapsedStillPlays) {
   EXPECT_THAT(View().lines, SizeIs(7));
 }
 
+TEST_F(HastyRelay, AFriendWhoComesJustAsTheHostsSeatLapsesStillPlays) {
+  // As the relay answers while the host books its next seat.
+  const auto lapsed =
+      server::Response::From(server::Refusal(404, RelayReason::JoinCodeNotFound, "There is no such join code."));
+  server.ReplyNext("relay/join", {lapsed.status, lapsed.body});
+  Meet(kGuest, /*isPrivate=*/true);
+  AwaitSameResult();
+  EXPECT_THAT(View().lines, SizeIs(7));
+  EXPECT_EQ(server.CountRequests("relay/join"), 2);
+}
+
 /// Apart, because the relay must know this port before it starts.
 struct WithRoad {
   QSize qtIsRunning = PrepareWindow();

@@ -428,6 +428,20 @@ TEST_F(RelayTest, APlayerHostsOneGameAtATimeSoEachBookingEndsTheLast) {
   EXPECT_EQ(Next(host).kind, TransportEventKind::Connect);
 }
 
+TEST_F(RelayTest, ABookingAtAnotherServerEndsTheLastGameToo) {
+  // Its sweeps come twice a second, and a game with both seats taken never lapses.
+  TestServer hasty([](server::Options& options) { options.relay.idleLimit = 3s; });
+  const TestPlayer host = hasty.NewPlayer(), guest = hasty.NewPlayer();
+  Game game = RelayDevices::Pair(host, guest);
+  const auto elsewhere = Allocate(host.At(hasty.Twin()));
+  ASSERT_NE(elsewhere.port, game.hostSeat.port);
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(Next(game.guest).kind, Disconnect);
+  EXPECT_EQ(Next(game.host).kind, TransportFailure);
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 3s);
+  EXPECT_TRUE(RelayDevices::HostHasLeft(hasty, host, guest));
+}
+
 class RelayMatchTest : public EconomyTest, protected RelayDevices {};
 
 TEST_F(RelayMatchTest, WhatOneDeviceSendsNeverCostsTheOtherItsSeat) {

@@ -9,6 +9,19 @@ namespace marma {
 namespace {
 
 constexpr int kCreationAttempts = 2;
+/// The host's relay seat lapses while it waits alone, and it books another for the same lobby at once: a friend who
+/// read the lobby just then tries once more after this long.
+constexpr Seconds kHostRebooking = 2s;
+
+/// None when the relay knows the code no longer: the lobby has been left.
+Task<std::optional<RelayServerData>> JoinHostsSeat(std::string joinCode, bool isLastTry) {
+  try {
+    co_return co_await RelayManager::JoinRelay(std::move(joinCode));
+  } catch (const RelayError& error) {
+    if (isLastTry || error.Reason() != RelayReason::JoinCodeNotFound) throw;
+  }
+  co_return std::nullopt;
+}
 
 }  // namespace
 
@@ -45,11 +58,15 @@ Task<bool> Matchmaking::JoinCustomMatch(std::string lobbyCode, int deckIndex) {
   const LobbyData playerData = PlayerData(deckIndex);
   bool isInLobby = false;
   try {
-    co_await lobbies.JoinLobbyByCode(lobbyCode, playerData);
-    isInLobby = true;
-    const std::string joinCode = lobbies.Value(LobbyKeys::kJoinCode).value();
-    const RelayServerData seat = co_await RelayManager::JoinRelay(joinCode);
-    NetworkManager::Get().SetRoute(seat);
+    std::optional<RelayServerData> seat;
+    for (bool isLastTry = false; !seat; isLastTry = true) {
+      if (isLastTry) co_await Delay(kHostRebooking);
+      co_await lobbies.JoinLobbyByCode(lobbyCode, playerData);
+      isInLobby = true;
+      seat = co_await JoinHostsSeat(lobbies.Value(LobbyKeys::kJoinCode).value(), isLastTry);
+      isInLobby = seat.has_value();
+    }
+    NetworkManager::Get().SetRoute(*seat);
     co_await StartClientAsync();
     co_await lobbies.UpdateLobbyPlayerData();
     if (!NetworkManager::Get().IsConnectedClient()) throw TimeoutError("The host has gone.");

@@ -1,5 +1,7 @@
 #include "platform/scene/QtHost.h"
 
+#include <malloc.h>
+
 #include <QAbstractAnimation>
 #include <QDirIterator>
 #include <QFont>
@@ -36,6 +38,14 @@ std::unique_ptr<QGuiApplication> MakeApplication(QtHost::Drawing drawing) {
 
   // Shapes and pictures smooth their own edges: multisampling triples the cost of a frame with no graphics card.
   qputenv("QSG_ANTIALIASING_METHOD", "vertex");
+
+#ifdef __GLIBC__
+  // Textures, painted pictures and the drawing's buffers are large and come and go with the screens. Each is given
+  // pages of its own, which go back to the system when it is freed. Otherwise the allocator, seeing one such block
+  // freed, serves the next ones from the heap, and the holes that they leave there stay in the process: some 30 MB
+  // after an hour of play.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
 
   static char name[] = "marma";
   static char* arguments[] = {name, nullptr};

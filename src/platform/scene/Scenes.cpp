@@ -15,14 +15,26 @@
 namespace marma {
 namespace {
 
+/// The free pages in the middle of the heap go back to the system, which the allocator otherwise keeps.
+void ReturnFreePages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 /// The scene just freed was most of what the heap held. Its pages go back to the system, or else what the process
 /// holds would only ever grow, by whatever the allocator cannot reuse of it. So do the buffers that the drawing kept
 /// for it and the pictures that nothing shows any more.
 void ReturnFreedMemory() {
   Stage::Current().Window().releaseResources();
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
+  ReturnFreePages();
+}
+
+/// Making a scene and drawing its first frames leave holes in the heap again, some 20 MB once drawn. A second later,
+/// those pages go back too.
+Task<> ReturnWhatTheLoadLeft() {
+  co_await Delay(1s);
+  ReturnFreePages();
 }
 
 void FillParent(Node& node) {
@@ -51,6 +63,7 @@ struct State : Lifetime {
     FillParent(*Instantiate(next.name, root.Get(), {{"width", layer.width()}, {"height", layer.height()}}));
     loaded.Raise(next);
     done.Resolve();
+    Spawn(ReturnWhatTheLoadLeft());
   }
 
   std::vector<std::string> names;

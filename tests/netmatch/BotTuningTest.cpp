@@ -131,10 +131,11 @@ TEST(BotTuning, TheBotIsBeatableByAStrongPlayerAndAFairFightForAnAverageOne) {
     double leastWins, mostWins, mostRouts;
   };
   // Two equally strong players with starter decks end one match in four by five goals or more, for the attacking cards
-  // double what a right answer scores; against them the bot, whose cards take goals away, brings that down to about
-  // one in seven, and no nearer one in ten without playing cards no player may bring.
+  // double what a right answer scores. The bot's decks keep that under one in ten: both copies of the cards that take a
+  // goal away or void the opponent's win (A4, A7), the red card and the two-second clock (T5, K7), two cards that copy
+  // one of them (T3), and the Knowledge cards that let it play one of them beside another (K1, K2, K6).
   const Case cases[] = {
-      {{"a strong player", 0.8f, 2.f, 4.5f}, 0.25, 0.40, 0.17},
+      {{"a strong player", 0.8f, 2.f, 4.5f}, 0.25, 0.40, 0.10},
       {{"an average player", 0.5f, 4.f, 7.f}, 0.50, 0.65, 0.10},
   };
   for (const auto& [person, leastWins, mostWins, mostRouts] : cases) {

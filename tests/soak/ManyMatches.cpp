@@ -1,8 +1,8 @@
 #include <malloc.h>
-#include <unistd.h>
 
 #include <array>
 #include <fstream>
+#include <string>
 
 #include "economy/EconomyManager.h"
 #include "platform/scene/QtHost.h"
@@ -31,10 +31,15 @@ double MegabytesInUse() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-double ResidentMegabytes() {
-  long size = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> size >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+/// The most that the process has held in memory since the last call: the count starts again after each.
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) kilobytes = std::stod(line.substr(6));
+  }
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return kilobytes / 1024;
 }
 
 class SoakMatches : ServerSeed, public Journey {
@@ -115,11 +120,13 @@ TEST_F(SoakMatches, MemoryStaysFlat) {
     WalkTheMenus();
     PlayAMatch();
     const double now = MegabytesOfTheGame();
-    const double resident = ResidentMegabytes();
+    // At its height, which is in the match or a pack's opening, not once home has settled.
+    const double resident = PeakResidentMegabytes();
     if (round > kWarmUpRounds) growths.push_back(now - before);
     before = now;
     mostResident = std::max(mostResident, resident);
-    fmt::print("After round {0}: a heap of {1:.2f} MB, {2:.0f} MB resident\n", round, now, resident);
+    fmt::print("After round {0}: a heap of {1:.2f} MB; at most {2:.0f} MB resident in the round\n", round, now,
+               resident);
     std::fflush(stdout);
   }
 

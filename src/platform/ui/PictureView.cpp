@@ -29,6 +29,10 @@ void PictureView::OnEnabled() {
   if (!std::exchange(_needed, true)) emit neededChanged();
 }
 
+void PictureView::OnDisabled() {
+  if (std::exchange(_needed, false)) emit neededChanged();
+}
+
 qreal PictureView::ScreenScale() {
   return Stage::Current().Root().scale();
 }

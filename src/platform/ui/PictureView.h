@@ -16,7 +16,8 @@ class PictureView : public Node {
   Q_PROPERTY(float fill READ Fill WRITE SetFill NOTIFY fillChanged)
   Q_PROPERTY(FillMethod fillMethod MEMBER _fillMethod NOTIFY fillChanged)
   Q_PROPERTY(qreal screenScale READ ScreenScale NOTIFY screenScaleChanged)
-  /// True from the first time the view is enabled: a scene's closed screens cost no painting when it loads.
+  /// True while the view is enabled: a scene's closed screens cost no painting when it loads, and a screen that closes
+  /// gives back its pictures.
   Q_PROPERTY(bool needed MEMBER _needed NOTIFY neededChanged)
 
  public:
@@ -44,6 +45,7 @@ class PictureView : public Node {
 
  private:
   void OnEnabled() override;
+  void OnDisabled() override;
   /// Window pixels to a design pixel, so that art is painted no larger than it is seen.
   static qreal ScreenScale();
 

@@ -5,6 +5,7 @@
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/PictureView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -257,6 +258,23 @@ TEST_F(Widgets, FormatAbbreviatesOnlyALabelThatShowsAnInteger) {
     ExtensionMethods::Format(label);
     EXPECT_EQ(label.Text(), shown);
   }
+}
+
+TEST_F(Widgets, APictureIsKeptOnlyWhileItsScreenIsOpen) {
+  auto& screen = Show(R"(Node {
+    PictureView { picture: "icons/ball"; width: 190; height: 190 }
+    })");
+  const auto& view = *screen.Find<PictureView>();
+  const auto painted = [&] {
+    const auto* image = view.findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+    return !image->property("source").toUrl().isEmpty();
+  };
+  EXPECT_TRUE(painted());
+  // A screen that closes is disabled, and what its pictures took goes back; it is painted again when it opens.
+  screen.SetActive(false);
+  EXPECT_FALSE(painted());
+  screen.SetActive(true);
+  EXPECT_TRUE(painted());
 }
 
 TEST_F(Widgets, TheWholeKitLoadsWithoutAWarning) {

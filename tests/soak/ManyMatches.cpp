@@ -120,7 +120,7 @@ TEST_F(SoakMatches, MemoryStaysFlat) {
     WalkTheMenus();
     PlayAMatch();
     const double now = MegabytesOfTheGame();
-    // At its height, which is in the match or a pack's opening, not once home has settled.
+    // At its height in the round, not once home has settled.
     const double resident = PeakResidentMegabytes();
     if (round > kWarmUpRounds) growths.push_back(now - before);
     before = now;
